@@ -1,0 +1,90 @@
+#include "ShownForm.h"
+#include "world/WorldState.h"
+
+#include <gtest/gtest.h>
+
+using namespace World;
+
+namespace {
+
+struct StartingState {
+    const char* name;
+    int start;
+    bool leftRubbish;
+    bool rightRubbish;
+    const char* log;
+    int end;
+};
+
+class CleaningRun : public testing::TestWithParam<StartingState> {};
+
+TEST_P(CleaningRun, WritesItsLogAndLeavesBothRoomsClean) {
+    const StartingState& run = GetParam();
+    auto form = ShownForm();
+    ASSERT_TRUE(form);
+    // Marks and room choice that disagree with the world, to show the run never touches them.
+    form->RadioButton1->SetChecked(true);
+    form->CheckBox2->SetChecked(true);
+    SetVacuumPosition(*form, run.start);
+    SetLeftRubbish(*form, run.leftRubbish);
+    SetRightRubbish(*form, run.rightRubbish);
+
+    Click(form->Button1);
+
+    EXPECT_EQ(form->Edit1->Text(), run.log);
+    EXPECT_EQ(VacuumPosition(*form), run.end);
+    EXPECT_FALSE(LeftRubbish(*form));
+    EXPECT_FALSE(RightRubbish(*form));
+    EXPECT_TRUE(form->RadioButton1->Checked());
+    EXPECT_FALSE(form->RadioButton2->Checked());
+    EXPECT_FALSE(form->CheckBox1->Checked());
+    EXPECT_TRUE(form->CheckBox2->Checked());
+
+    // Nothing is left to clean: a second press writes the empty text and does not move.
+    Click(form->Button1);
+    EXPECT_EQ(form->Edit1->Text(), "");
+    EXPECT_EQ(VacuumPosition(*form), run.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStartingState, CleaningRun,
+    testing::Values(
+        StartingState{"RightRoomNoRubbish", RightRoom, false, false, "", RightRoom},
+        StartingState{"RightRoomRubbishRight", RightRoom, false, true, "Clean-", RightRoom},
+        StartingState{"RightRoomRubbishLeft", RightRoom, true, false, "Left-Clean-", LeftRoom},
+        StartingState{"RightRoomRubbishBoth", RightRoom, true, true, "Clean-Left-Clean-", LeftRoom},
+        StartingState{"LeftRoomNoRubbish", LeftRoom, false, false, "", LeftRoom},
+        StartingState{"LeftRoomRubbishLeft", LeftRoom, true, false, "clean-", LeftRoom},
+        StartingState{"LeftRoomRubbishRight", LeftRoom, false, true, "Right-clean-", RightRoom},
+        StartingState{"LeftRoomRubbishBoth", LeftRoom, true, true, "clean-Right-clean-",
+                      RightRoom}),
+    [](const testing::TestParamInfo<StartingState>& info) { return info.param.name; });
+
+struct TypedText {
+    const char* name;
+    bool rubbish;
+    const char* log;
+};
+
+class TypedTextInTheBox : public testing::TestWithParam<TypedText> {};
+
+TEST_P(TypedTextInTheBox, IsReplacedByTheLog) {
+    auto form = ShownForm();
+    ASSERT_TRUE(form);
+    QTest::keyClicks(form->Edit1, "typed by hand");
+    ASSERT_EQ(form->Edit1->Text(), "typed by hand");
+    SetRightRubbish(*form, GetParam().rubbish);
+
+    Click(form->Button1);
+
+    EXPECT_EQ(form->Edit1->Text(), GetParam().log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TypedTextInTheBox,
+                         testing::Values(TypedText{"ReplacedByALog", true, "Clean-"},
+                                         TypedText{"ErasedByAnEmptyLog", false, ""}),
+                         [](const testing::TestParamInfo<TypedText>& info) {
+                             return info.param.name;
+                         });
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "vcl/TApplication.h"
+
+namespace {
+// The program takes no command line; Qt still wants one that outlives the application.
+int argumentCount = 1;
+char programName[] = "sweeplet";
+char* arguments[] = {programName, nullptr};
+
+TApplication instance;
+} // namespace
+
+TApplication* Application = &instance;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+    forms_.clear();
+    qtApplication_.reset();
+}
+
+void TApplication::Initialize() {
+    if (!QApplication::instance())
+        qtApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+    if (TForm* main = MainForm()) {
+        main->show();
+        QApplication::exec();
+    }
+    forms_.clear();
+    qtApplication_.reset();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <QCheckBox>
+
+// A two-state check box. OnClick fires on every change of Checked, made by the user or by the
+// program, after the change; setting the state it already has fires nothing.
+class TCheckBox : public QCheckBox, public TButtonControl {
+    Q_OBJECT
+    VCL_BUTTON_CONTROL_PROPERTIES
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+
+public:
+    explicit TCheckBox(QWidget* owner);
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked);
+};

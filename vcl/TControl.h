@@ -1,0 +1,78 @@
+#pragma once
+
+#include "vcl/TNotifyEvent.h"
+
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+// The properties every control has, on top of the Qt widget that shows it. Each setter compares
+// and stores; Qt repaints what moved or changed.
+class TControl {
+public:
+    explicit TControl(QWidget& widget);
+
+    int Left() const;
+    void SetLeft(int left);
+    int Top() const;
+    void SetTop(int top);
+    int Width() const;
+    void SetWidth(int width);
+    int Height() const;
+    void SetHeight(int height);
+
+    // The control's own flag, which holds also while the window is not yet shown.
+    bool Visible() const;
+    void SetVisible(bool visible);
+
+private:
+    QWidget& widget_;
+};
+
+// A control that takes the keyboard focus, in the window's tab order.
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+private:
+    int tabOrder_ = -1;
+};
+
+// A push button, check box or radio button: a caption and an OnClick event.
+class TButtonControl : public TWinControl {
+public:
+    explicit TButtonControl(QAbstractButton& button);
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    TNotifyEvent OnClick() const { return onClick_; }
+    void SetOnClick(const TNotifyEvent& onClick) { onClick_ = onClick; }
+
+protected:
+    void Click();
+
+private:
+    QAbstractButton& button_;
+    TNotifyEvent onClick_;
+};
+
+// The lines that make these properties reachable by name from the window definition.
+#define VCL_CONTROL_PROPERTIES                                                                     \
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)                                                   \
+    Q_PROPERTY(int Top READ Top WRITE SetTop)                                                      \
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)                                                \
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)                                             \
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+
+#define VCL_WINCONTROL_PROPERTIES                                                                  \
+    VCL_CONTROL_PROPERTIES                                                                         \
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+
+#define VCL_BUTTON_CONTROL_PROPERTIES                                                              \
+    VCL_WINCONTROL_PROPERTIES                                                                      \
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)                                      \
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)

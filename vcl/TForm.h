@@ -1,0 +1,107 @@
+#pragma once
+
+#include "vcl/TNotifyEvent.h"
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+namespace Vcl {
+Q_NAMESPACE
+
+enum TColor { clBtnFace, clWindow, clWindowText };
+Q_ENUM_NS(TColor)
+
+enum TFontCharset { DEFAULT_CHARSET };
+Q_ENUM_NS(TFontCharset)
+} // namespace Vcl
+
+// A window's font. A height below zero is in pixels, above zero in points.
+class TFont : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(Vcl::TFontCharset Charset READ Charset WRITE SetCharset)
+
+public:
+    explicit TFont(QObject* owner);
+
+    QString Name() const { return name_; }
+    void SetName(const QString& name);
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    Vcl::TColor Color() const { return color_; }
+    void SetColor(Vcl::TColor color);
+    Vcl::TFontCharset Charset() const { return charset_; }
+    void SetCharset(Vcl::TFontCharset charset) { charset_ = charset; }
+
+    // The font as Qt draws it; a family this system lacks falls back to its sans-serif.
+    QFont ToQFont() const;
+
+signals:
+    void Changed();
+
+private:
+    QString name_;
+    int height_ = -11;
+    Vcl::TColor color_ = Vcl::clWindowText;
+    Vcl::TFontCharset charset_ = Vcl::DEFAULT_CHARSET;
+};
+
+// A top-level window. Left and Top place its frame on the screen; Width and Height are its
+// outer size, frame included.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TFont* Font READ Font CONSTANT)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
+    Q_PROPERTY(TNotifyEvent OnCreate READ OnCreate WRITE SetOnCreate)
+
+public:
+    TForm();
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    int Left() const { return frameGeometry().x(); }
+    void SetLeft(int left);
+    int Top() const { return frameGeometry().y(); }
+    void SetTop(int top);
+    int Width() const { return frameGeometry().width(); }
+    void SetWidth(int width);
+    int Height() const { return frameGeometry().height(); }
+    void SetHeight(int height);
+    Vcl::TColor Color() const { return color_; }
+    void SetColor(Vcl::TColor color);
+    TFont* Font() const { return font_; }
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    TNotifyEvent OnCreate() const { return onCreate_; }
+    void SetOnCreate(const TNotifyEvent& onCreate) { onCreate_ = onCreate; }
+
+    void Close() { close(); }
+
+protected:
+    // Fires OnCreate; a form calls it once, when all its controls are built.
+    void DoCreate();
+
+    bool event(QEvent* event) override;
+
+private:
+    void ApplyOuterSize();
+
+    TFont* font_;
+    Vcl::TColor color_ = Vcl::clBtnFace;
+    int pixelsPerInch_ = 96;
+    QSize outerSize_;
+    QSize appliedFrame_;
+    TNotifyEvent onCreate_;
+};
+
+// The colour the platform's theme gives a VCL system colour.
+QColor ToQColor(Vcl::TColor color);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "vcl/TControl.h"
+
+#include <QRadioButton>
+
+// A radio button; all radio buttons of one window form one group. OnClick fires only when the
+// button becomes selected, after the others of the group have been cleared without firing. A
+// click on the selected button, and clearing it, fire nothing.
+class TRadioButton : public QRadioButton, public TButtonControl {
+    Q_OBJECT
+    VCL_BUTTON_CONTROL_PROPERTIES
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+
+public:
+    explicit TRadioButton(QWidget* owner);
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void BecomeSelected();
+};

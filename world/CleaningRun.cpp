@@ -1,0 +1,30 @@
+#include "world/WorldState.h"
+
+using namespace World;
+
+// One run of the vacuum. The four rules are tried in turn, each on the world as the earlier ones
+// left it, so a run may clean the room it starts in, move once, and clean the other.
+void TForm1::Button1Click(QObject*) {
+    QString log;
+    if (VacuumPosition(*this) == RightRoom && RightRubbish(*this)) {
+        SetRightRubbish(*this, false);
+        log += "Clean-";
+    }
+    if (VacuumPosition(*this) == RightRoom && LeftRubbish(*this)) {
+        SetVacuumPosition(*this, LeftRoom);
+        log += "Left-";
+        SetLeftRubbish(*this, false);
+        log += "Clean-";
+    }
+    if (VacuumPosition(*this) == LeftRoom && LeftRubbish(*this)) {
+        SetLeftRubbish(*this, false);
+        log += "clean-";
+    }
+    if (VacuumPosition(*this) == LeftRoom && RightRubbish(*this)) {
+        SetVacuumPosition(*this, RightRoom);
+        log += "Right-";
+        SetRightRubbish(*this, false);
+        log += "clean-";
+    }
+    Edit1->SetText(log);
+}

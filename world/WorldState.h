@@ -1,0 +1,33 @@
+#pragma once
+
+#include "window/TForm1.h"
+
+// The world has no variables of its own: the vacuum's room is where its picture stands, and the
+// rubbish in a room is whether that room's rubbish picture shows.
+namespace World {
+
+inline constexpr int LeftRoom = 100;
+inline constexpr int RightRoom = 300;
+
+inline int VacuumPosition(const TForm1& form) {
+    return form.Image2->Left();
+}
+inline void SetVacuumPosition(TForm1& form, int position) {
+    form.Image2->SetLeft(position);
+}
+
+inline bool LeftRubbish(const TForm1& form) {
+    return form.Image4->Visible();
+}
+inline void SetLeftRubbish(TForm1& form, bool shown) {
+    form.Image4->SetVisible(shown);
+}
+
+inline bool RightRubbish(const TForm1& form) {
+    return form.Image5->Visible();
+}
+inline void SetRightRubbish(TForm1& form, bool shown) {
+    form.Image5->SetVisible(shown);
+}
+
+} // namespace World
