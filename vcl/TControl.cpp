@@ -3,12 +3,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-TControl::TControl(QWidget& widget) : widget_(widget) {
-    // A new Qt widget counts as hidden until its window is shown; a control is visible until
-    // hidden.
-    if (widget_.parentWidget())
-        widget_.setVisible(true);
-}
+TControl::TControl(QWidget& widget) : widget_(widget) {}
 
 int TControl::Left() const {
     return widget_.x();
