@@ -1,5 +1,8 @@
 #include "vcl/TApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 // The program takes no command line; Qt still wants one that outlives the application.
 int argumentCount = 1;
@@ -23,8 +26,12 @@ void TApplication::Initialize() {
         qtApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
-    forms_.push_back(std::move(form));
+void TApplication::Abort(const char* formClass, const DefinitionError& error) {
+    std::fprintf(stderr, "%s: cannot create the window %s: %s\n", programName, formClass,
+                 error.what());
+    forms_.clear();
+    qtApplication_.reset();
+    std::exit(1);
 }
 
 void TApplication::Run() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/FormDefinition.h"
 #include "vcl/TForm.h"
 
 #include <QApplication>
@@ -15,10 +16,15 @@ public:
 
     void Initialize();
 
+    // A window whose definition is wrong ends the program with a message and status 1.
     template <class Form> void CreateForm(Form*& reference) {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        Adopt(std::move(form));
+        try {
+            auto form = std::make_unique<Form>();
+            reference = form.get();
+            forms_.push_back(std::move(form));
+        } catch (const DefinitionError& error) {
+            Abort(Form::staticMetaObject.className(), error);
+        }
     }
 
     // Shows the main form and takes events until it is closed; then frees the forms.
@@ -27,7 +33,7 @@ public:
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
 private:
-    void Adopt(std::unique_ptr<TForm> form);
+    [[noreturn]] void Abort(const char* formClass, const DefinitionError& error);
 
     std::unique_ptr<QApplication> qtApplication_;
     std::vector<std::unique_ptr<TForm>> forms_;

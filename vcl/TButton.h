@@ -10,5 +10,5 @@ class TButton : public QPushButton, public TButtonControl {
     VCL_BUTTON_CONTROL_PROPERTIES
 
 public:
-    explicit TButton(QWidget* owner);
+    Q_INVOKABLE explicit TButton(QWidget* owner);
 };

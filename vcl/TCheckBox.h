@@ -12,7 +12,7 @@ class TCheckBox : public QCheckBox, public TButtonControl {
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
 
 public:
-    explicit TCheckBox(QWidget* owner);
+    Q_INVOKABLE explicit TCheckBox(QWidget* owner);
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);

@@ -11,7 +11,7 @@ class TEdit : public QLineEdit, public TWinControl {
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 
 public:
-    explicit TEdit(QWidget* owner);
+    Q_INVOKABLE explicit TEdit(QWidget* owner);
 
     QString Text() const { return text(); }
     void SetText(const QString& text);

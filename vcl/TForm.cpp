@@ -1,5 +1,7 @@
 #include "vcl/TForm.h"
 
+#include "vcl/FormReader.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -88,7 +90,8 @@ void TForm::SetColor(Vcl::TColor color) {
     setPalette(palette);
 }
 
-void TForm::DoCreate() {
+void TForm::CreateFromDefinition(QByteArrayView definition) {
+    ReadForm(*this, ParseFormDefinition(definition));
     if (onCreate_)
         onCreate_(this);
 }

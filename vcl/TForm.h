@@ -87,8 +87,9 @@ public:
     void Close() { close(); }
 
 protected:
-    // Fires OnCreate; a form calls it once, when all its controls are built.
-    void DoCreate();
+    // Builds the controls from the window definition's text, then fires OnCreate. Throws a
+    // DefinitionError that names what the definition got wrong.
+    void CreateFromDefinition(QByteArrayView definition);
 
     bool event(QEvent* event) override;
 

@@ -32,7 +32,7 @@ class TImage : public QWidget, public TControl {
     Q_PROPERTY(TPicture* Picture READ Picture CONSTANT)
 
 public:
-    explicit TImage(QWidget* owner);
+    Q_INVOKABLE explicit TImage(QWidget* owner);
 
     TPicture* Picture() const { return picture_; }
 

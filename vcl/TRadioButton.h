@@ -13,7 +13,7 @@ class TRadioButton : public QRadioButton, public TButtonControl {
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
 
 public:
-    explicit TRadioButton(QWidget* owner);
+    Q_INVOKABLE explicit TRadioButton(QWidget* owner);
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);
