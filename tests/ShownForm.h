@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "window/TForm1.h"
 
 #include <QTest>

@@ -24,6 +24,14 @@ QImage DecodeBitmap(QByteArrayView bytes, QString* error) {
     if (width <= 0 || height <= 0 || width > MaximumPictureSide || height > MaximumPictureSide)
         return fail(
             QStringLiteral("a bitmap of %1x%2 pixels is out of bounds").arg(width).arg(height));
+    // Qt fills the rows of a cut-short bitmap with nothing and calls it read; the pixels of an
+    // uncompressed one must all be there.
+    const quint32 compression = qFromLittleEndian<quint32>(header + 16);
+    const quint16 bitsPerPixel = qFromLittleEndian<quint16>(header + 14);
+    const quint32 pixelsAt = qFromLittleEndian<quint32>(bytes.data() + 10);
+    const qint64 rowSize = (width * bitsPerPixel + 31) / 32 * 4;
+    if ((compression == 0 || compression == 3) && pixelsAt + rowSize * height > bytes.size())
+        return fail(QStringLiteral("the bitmap is cut short"));
     QImage image;
     if (!image.loadFromData(bytes, "BMP"))
         return fail(QStringLiteral("the bitmap's bytes do not decode"));

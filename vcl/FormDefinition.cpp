@@ -50,12 +50,12 @@ private:
     void NextLine() {
         while (next_ < lines_.size()) {
             line_ = lines_[next_++].trimmed();
-            lineNumber_ = int(next_);
-            if (!line_.isEmpty())
+            if (!line_.isEmpty()) {
+                lineNumber_ = int(next_);
                 return;
+            }
         }
         line_.clear();
-        lineNumber_ = int(lines_.size());
         atEnd_ = true;
     }
 
@@ -240,7 +240,7 @@ private:
     QList<QByteArray> lines_;
     qsizetype next_ = 0;
     QByteArray line_;
-    int lineNumber_ = 0;
+    int lineNumber_ = 1;
     bool atEnd_ = false;
     int objectCount_ = 0;
 };
