@@ -6,9 +6,9 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 export DEBIAN_FRONTEND := noninteractive
 
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev \
-	libgtest-dev fonts-dejavu-core
+	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test screenshot pictures clean
 
 all: build
 
@@ -33,6 +33,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The README's picture of the window.
+screenshot: build
+	tools/screenshot.sh $(BUILD)/sweeplet docs/screenshot.png
+
+# Draws the pictures in assets/ again.
+pictures: configure
+	cmake --build $(BUILD) --target make_pictures
+	QT_QPA_PLATFORM=offscreen $(BUILD)/make_pictures assets
 
 clean:
 	rm -rf $(BUILD)

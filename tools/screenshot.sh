@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Writes a screenshot of the window, framed by a window manager, with rubbish marked in both
+# rooms and the vacuum chosen into the left room.
+set -euo pipefail
+program=$1
+output=$2
+. "$(dirname "$0")/../tests/xsession.sh"
+openbox >"$work/openbox.log" 2>&1 &
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+start_program
+read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}')
+for point in "48 360" "296 344" "48 304"; do
+    read -r px py <<<"$point"
+    xdotool mousemove $((x + px)) $((y + py)) click 1
+    sleep 0.15
+done
+xdotool mousemove 0 0
+sleep 0.3
+import -window root -crop 475x480+221+154 +repage "$output"
+echo "wrote $output"
