@@ -8,7 +8,7 @@ export DEBIAN_FRONTEND := noninteractive
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev \
 	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils
 
-.PHONY: all deps configure build run test screenshot pictures clean
+.PHONY: all deps configure build run test fuzz screenshot pictures clean
 
 all: build
 
@@ -31,8 +31,32 @@ build: configure
 run: build
 	./$(BUILD)/sweeplet
 
+# Every test twice: in the ordinary build, and built with AddressSanitizer (leak detection on)
+# and UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWEEPLET_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
+# build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
+# fuzz/corpus/ once fixed.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := definition jpeg bitmap
+fuzz:
+	$(MAKE) deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DSWEEPLET_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	mkdir -p build-fuzz/crashes
+	for target in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$target; \
+		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+			-artifact_prefix=build-fuzz/crashes/$$target- \
+			build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 # The README's picture of the window.
 screenshot: build
@@ -44,4 +68,4 @@ pictures: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/make_pictures assets
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz

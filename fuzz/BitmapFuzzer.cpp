@@ -1,0 +1,22 @@
+// Any bytes as a Windows bitmap: a picture or an error, never a crash, a stray read or a huge
+// allocation.
+
+#include "vcl/Pictures.h"
+
+#include <QtGlobal>
+#include <cstdint>
+
+// Qt's reader complains of every bad offset on standard error; the verdict is in the result.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QString error;
+    const QImage image =
+        DecodeBitmap(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), &error);
+    if (image.isNull() == error.isEmpty())
+        __builtin_trap(); // a picture comes without an error, a failure always with one
+    return 0;
+}

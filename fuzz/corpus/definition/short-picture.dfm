@@ -1,0 +1,5 @@
+object Form1: TForm
+  object Image1: TImage
+    Picture.Data = {07544269746D617005000000424D}
+  end
+end

@@ -1,0 +1,13 @@
+object Form1: TForm
+  Caption = 'it''s'#13'here'
+  Font.Name = 'MS Sans Serif'
+  object Button1: TButton
+    Left = -4
+    Caption = 'clean'
+    Visible = False
+    TabOrder = 0
+  end
+  object Edit1: TEdit
+    TabOrder = 1
+  end
+end
