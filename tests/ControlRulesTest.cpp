@@ -60,6 +60,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     Window window;
 };
@@ -100,6 +101,24 @@ INSTANTIATE_TEST_SUITE_P(ByMouseAndKey, UserInput,
                          [](const testing::TestParamInfo<Input>& info) {
                              return info.param == Input::MouseClick ? "Mouse" : "Space";
                          });
+
+// As in any group of radio buttons: with none selected the arrow keys move the focus, with one
+// selected they move the selection.
+TEST_F(UserInput, ArrowKeysMoveTheSelectionAndFireOnlyWhenAButtonBecomesSelected) {
+    window.left->setFocus();
+    QTest::keyClick(window.left, Qt::Key_Down);
+    EXPECT_TRUE(window.right->hasFocus());
+    EXPECT_TRUE(window.log.empty());
+    QTest::keyClick(window.right, Qt::Key_Space);
+    QTest::keyClick(window.right, Qt::Key_Up);
+    EXPECT_TRUE(window.left->hasFocus());
+    EXPECT_TRUE(window.left->Checked());
+    EXPECT_FALSE(window.right->Checked());
+    QTest::keyClick(window.left, Qt::Key_Space);
+    QTest::keyClick(window.left, Qt::Key_Down);
+    EXPECT_TRUE(window.right->Checked());
+    EXPECT_EQ(window.log, (Log{"right checked", "left checked", "right checked"}));
+}
 
 TEST(ProgramChange, CheckBoxFiresOnlyWhenTheStateChanges) {
     Window window;

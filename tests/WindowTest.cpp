@@ -76,9 +76,13 @@ TEST(Window, TabVisitsTheControlsInTheirTabOrder) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(visited, QStringList({"Button1", "RadioButton1", "RadioButton2", "CheckBox1",
-                                    "CheckBox2", "Button3", "Edit1", "Button2"}));
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1) << "and round again";
+    // As in any group of radio buttons, one stop stands for both: the selected one, else the first.
+    EXPECT_EQ(visited, QStringList({"Button1", "RadioButton1", "CheckBox1", "CheckBox2", "Button3",
+                                    "Edit1", "Button2", "Button1"}));
+    Click(form->RadioButton2);
+    form->Button1->setFocus();
+    QTest::keyClick(form->Button1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->RadioButton2);
 }
 
 TEST(Window, ResizingMovesNoControl) {

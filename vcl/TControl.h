@@ -66,7 +66,8 @@ private:
     Q_PROPERTY(int Top READ Top WRITE SetTop)                                                      \
     Q_PROPERTY(int Width READ Width WRITE SetWidth)                                                \
     Q_PROPERTY(int Height READ Height WRITE SetHeight)                                             \
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)                                         \
+    Q_PROPERTY(QString AccessibleName READ accessibleName WRITE setAccessibleName)
 
 #define VCL_WINCONTROL_PROPERTIES                                                                  \
     VCL_CONTROL_PROPERTIES                                                                         \

@@ -12,8 +12,12 @@ inline constexpr int RightRoom = 300;
 inline int VacuumPosition(const TForm1& form) {
     return form.Image2->Left();
 }
+// The vacuum's picture also tells a screen reader which room it stands in.
 inline void SetVacuumPosition(TForm1& form, int position) {
     form.Image2->SetLeft(position);
+    form.Image2->setAccessibleDescription(position == LeftRoom
+                                              ? QStringLiteral("In the left room")
+                                              : QStringLiteral("In the right room"));
 }
 
 inline bool LeftRubbish(const TForm1& form) {
