@@ -1,0 +1,35 @@
+#include "ShownForm.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Coordinates stay in pixels at 96 per inch; on a screen scaled by a factor the window and every
+// picture in it grow by that factor. The suite runs this once as it is and once with
+// QT_SCALE_FACTOR=2 (SWEEPLET_EXPECT_SCALE=2).
+TEST(HighDensity, TheWindowAndItsPicturesScaleTogether) {
+    auto form = ShownForm();
+    ASSERT_TRUE(form);
+    const qreal scale = form->devicePixelRatio();
+    if (qEnvironmentVariableIsSet("SWEEPLET_EXPECT_SCALE")) {
+        ASSERT_EQ(scale, qEnvironmentVariable("SWEEPLET_EXPECT_SCALE").toDouble());
+    }
+    EXPECT_EQ(form->Image2->Left(), 300) << "positions stay in 96-per-inch pixels";
+
+    const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(form->Width(), 475);
+    EXPECT_EQ(shown.size(), form->size() * scale);
+    const auto device = [scale](int logical) { return int(logical * scale); };
+    const auto grey = [&](int x, int y) { return qGray(shown.pixel(device(x), device(y))) < 200; };
+    // The vacuum's body near its picture's left edge and its nozzle near the lower right corner:
+    // a picture drawn at its pixel size on the scaled screen would show neither where they
+    // belong.
+    EXPECT_TRUE(grey(300 + 22, 88 + 38));
+    EXPECT_TRUE(grey(300 + 55, 88 + 46));
+    EXPECT_TRUE(grey(300 + 50, 88 + 10)) << "the tube's bend";
+    for (int y = 72; y < 273; y += 3)
+        for (int x = 31; x < 233; x += 3)
+            ASSERT_FALSE(grey(x, y)) << "the left room is white at " << x << "," << y;
+}
+
+} // namespace
