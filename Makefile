@@ -6,9 +6,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 export DEBIAN_FRONTEND := noninteractive
 
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev \
-	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils
+	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils \
+	desktop-file-utils appstream dpkg-dev file
 
-.PHONY: all deps configure build run test fuzz screenshot pictures clean
+.PHONY: all deps configure build run test install package fuzz screenshot pictures clean
 
 all: build
 
@@ -39,6 +40,14 @@ test: build
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
+install: build
+	cmake --install $(BUILD)
+
+# A Debian package in build/, its dependencies taken from the libraries the program links.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
