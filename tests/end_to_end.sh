@@ -13,34 +13,34 @@ read -r originX originY < <(xdotool getwindowgeometry "$window" |
 
 click() { # a point in the window's client area
     xdotool mousemove $((originX + $1)) $((originY + $2)) click 1
-    sleep 0.15
 }
-screenshot() { import -window root "$work/$1.png"; }
-darkest() { # the lowest brightness, 0 to 255, in a WxH+X+Y area of the client
-    convert "$work/$1.png" -crop "$2x$3+$((originX + $4))+$((originY + $5))" -colorspace Gray \
+darkest() { # the lowest brightness, 0 to 255, in a WxH+X+Y area of the client, on screen now
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$1x$2+$((originX + $3))+$((originY + $4))" -colorspace Gray \
         -format '%[fx:int(255*minima)]' info:
+}
+dark() { [ "$(darkest "$@")" -lt 200 ]; }
+black() { [ "$(darkest "$@")" -lt 60 ]; }
+white() { [ "$(darkest "$@")" -eq 255 ]; }
+text_box() { # what the text box holds, copied to the clipboard
+    click 100 42
+    xdotool key ctrl+a ctrl+c
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
 
 click 48 360  # "LAshghal"
 click 296 344 # "RAshghal"
 click 48 304  # "Leftroom"
-screenshot chosen
-check "vacuum in the left room" [ "$(darkest chosen 10 10 117 121)" -lt 200 ]
-check "right room clear of the vacuum" [ "$(darkest chosen 65 57 300 88)" -eq 255 ]
-check "rubbish shown in the left room" [ "$(darkest chosen 41 33 160 208)" -lt 60 ]
-check "rubbish shown in the right room" [ "$(darkest chosen 41 33 296 208)" -lt 60 ]
+eventually "vacuum in the left room" dark 10 10 117 121
+check "right room clear of the vacuum" white 65 57 300 88
+check "rubbish shown in the left room" black 41 33 160 208
+check "rubbish shown in the right room" black 41 33 296 208
 
 click 207 416 # "clean"
-screenshot cleaned
-check "vacuum in the right room" [ "$(darkest cleaned 10 10 317 121)" -lt 200 ]
-check "left room white" [ "$(darkest cleaned 202 201 31 72)" -eq 255 ]
-check "rubbish gone from the right room" [ "$(darkest cleaned 41 33 296 208)" -gt 200 ]
-
-click 100 42 # the text box
-xdotool key ctrl+a ctrl+c
-sleep 0.2
-text=$(timeout 5 xclip -o -selection clipboard)
-check "log \"$text\" is clean-Right-clean-" [ "$text" = "clean-Right-clean-" ]
+eventually "vacuum in the right room" dark 10 10 317 121
+check "left room white" white 202 201 31 72
+check "rubbish gone from the right room" white 41 33 296 208
+eventually "the text box reads clean-Right-clean-" text_box clean-Right-clean-
 
 click 85 416 # "exit"
 expect_exit "exit"

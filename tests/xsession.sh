@@ -17,6 +17,22 @@ check() { # a description, then a command that must succeed
     if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=1; fi
 }
 
+# Like check, but the command may take a while to come true: the program answers input in its own
+# time, so what the screen or the clipboard shows is read again until it agrees, for 10 s at most.
+eventually() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        if "$@"; then
+            echo "ok: $what"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "FAILED: $what"
+    failed=1
+}
+
 start_program() { # sets pid and window
     "$program" 2>"$work/program.log" &
     pid=$!
