@@ -9,7 +9,7 @@ PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-tur
 	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils \
 	desktop-file-utils appstream dpkg-dev file
 
-.PHONY: all deps configure build run test install package fuzz screenshot pictures clean
+.PHONY: all deps configure build run test install package bench fuzz screenshot pictures clean
 
 all: build
 
@@ -49,6 +49,15 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# First frame and peak memory against a bare Qt and a bare Xlib window, and the in-process
+# benchmarks, in a Release build of their own; make bench BENCH_RUNS=2 takes a quick look.
+BENCH_RUNS ?= 20
+bench:
+	$(MAKE) deps PACKAGES="$(PACKAGES) libx11-dev libxdamage-dev libbenchmark-dev"
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build build-bench -j $(JOBS)
+	bench/run.sh build-bench $(BENCH_RUNS)
+
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
 # fuzz/corpus/ once fixed.
@@ -77,4 +86,4 @@ pictures: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/make_pictures assets
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench

@@ -1,6 +1,6 @@
 // Draws the program's pictures and writes them into the folder given on the command line:
-// room.jpg, vacuum.bmp, rubbish.bmp and icon.png. The output is committed; run this again only
-// to change a picture.
+// room.jpg, vacuum.bmp, rubbish.bmp, and the icon as icon.bmp for the window and icon.png for
+// the desktop. The output is committed; run this again only to change a picture.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -99,6 +99,13 @@ QImage Rubbish() {
     return image;
 }
 
+// The icon on white, in a 24-bit bitmap that still holds only its sixteen colours.
+QImage IconOnWhite(const QImage& icon) {
+    QImage image = WhiteCanvas(icon.width(), icon.height());
+    QPainter(&image).drawImage(0, 0, icon);
+    return image;
+}
+
 // The vacuum, small, in sixteen colours.
 QImage Icon() {
     QImage image(32, 32, QImage::Format_ARGB32);
@@ -128,7 +135,8 @@ int main(int argc, char** argv) {
     const bool written = WriteJpeg(WhiteCanvas(235, 215), folder + "room.jpg") &&
                          Vacuum().save(folder + "vacuum.bmp", "BMP") &&
                          Rubbish().save(folder + "rubbish.bmp", "BMP") &&
-                         Icon().save(folder + "icon.png", "PNG");
+                         Icon().save(folder + "icon.png", "PNG") &&
+                         IconOnWhite(Icon()).save(folder + "icon.bmp", "BMP");
     if (!written)
         std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
     return written ? 0 : 1;

@@ -1,6 +1,5 @@
 #include "vcl/FormDefinition.h"
 
-#include <QList>
 #include <limits>
 
 namespace {
@@ -27,7 +26,7 @@ int HexDigit(char c) {
 
 class Parser {
 public:
-    explicit Parser(QByteArrayView text) : lines_(text.toByteArray().split('\n')) {}
+    explicit Parser(QByteArrayView text) : text_(text) {}
 
     ObjectDefinition ParseRoot() {
         NextLine();
@@ -46,16 +45,22 @@ private:
             QStringLiteral("line %1: %2").arg(lineNumber_).arg(what).toStdString());
     }
 
-    // Moves to the next line that holds anything, and takes it apart from its indentation.
+    // Moves to the next line that holds anything, and takes it apart from its indentation. Lines
+    // are views into the text: a definition is read without copying it.
     void NextLine() {
-        while (next_ < lines_.size()) {
-            line_ = lines_[next_++].trimmed();
+        while (next_ < text_.size()) {
+            qsizetype end = text_.indexOf('\n', next_);
+            if (end < 0)
+                end = text_.size();
+            line_ = text_.sliced(next_, end - next_).trimmed();
+            next_ = end + 1;
+            ++linesRead_;
             if (!line_.isEmpty()) {
-                lineNumber_ = int(next_);
+                lineNumber_ = linesRead_;
                 return;
             }
         }
-        line_.clear();
+        line_ = {};
         atEnd_ = true;
     }
 
@@ -137,7 +142,7 @@ private:
         while (at < line_.size() && IsDigit(line_[at]))
             ++at;
         bool ok = false;
-        const qint64 number = line_.mid(start, at - start).toLongLong(&ok);
+        const qint64 number = line_.sliced(start, at - start).toLongLong(&ok);
         if (!ok || number < std::numeric_limits<int>::min() ||
             number > std::numeric_limits<int>::max())
             Fail(QStringLiteral("%1: not a number in range").arg(where));
@@ -153,7 +158,7 @@ private:
                 while (at < line_.size() && IsDigit(line_[at]))
                     ++at;
                 bool ok = false;
-                const uint code = line_.mid(start, at - start).toUInt(&ok);
+                const uint code = line_.sliced(start, at - start).toUInt(&ok);
                 if (!ok || code > 0xFFFF)
                     Fail(QStringLiteral("%1: bad character code").arg(where));
                 text += QChar(char16_t(code));
@@ -187,15 +192,19 @@ private:
     // {hex digits, over as many lines as it takes}
     QByteArray ParseBytes(qsizetype& at, const QString& where) {
         QByteArray bytes;
+        qsizetype filled = 0;
         int high = -1;
         ++at;
         for (;;) {
+            bytes.resize(filled + (line_.size() - at) / 2 + 1);
+            char* out = bytes.data();
             for (; at < line_.size(); ++at) {
                 const char c = line_[at];
                 if (c == '}') {
                     ++at;
                     if (high >= 0)
                         Fail(QStringLiteral("%1: odd number of hex digits").arg(where));
+                    bytes.truncate(filled);
                     return bytes;
                 }
                 if (c == ' ' || c == '\t' || c == '\r')
@@ -206,11 +215,11 @@ private:
                 if (high < 0) {
                     high = digit;
                 } else {
-                    bytes += char(high << 4 | digit);
+                    out[filled++] = char(high << 4 | digit);
                     high = -1;
                 }
             }
-            if (bytes.size() > DefinitionLimits::bytesLength)
+            if (filled > DefinitionLimits::bytesLength)
                 Fail(QStringLiteral("%1: more than %2 bytes")
                          .arg(where)
                          .arg(DefinitionLimits::bytesLength));
@@ -229,7 +238,7 @@ private:
             ++at;
         if (at - start > 64)
             Fail(QStringLiteral("a name longer than 64 characters"));
-        return QString::fromLatin1(line_.mid(start, at - start));
+        return QString::fromLatin1(line_.sliced(start, at - start));
     }
 
     void SkipSpaces(qsizetype& at) const {
@@ -237,9 +246,10 @@ private:
             ++at;
     }
 
-    QList<QByteArray> lines_;
+    QByteArrayView text_;
     qsizetype next_ = 0;
-    QByteArray line_;
+    int linesRead_ = 0;
+    QByteArrayView line_;
     int lineNumber_ = 1;
     bool atEnd_ = false;
     int objectCount_ = 0;

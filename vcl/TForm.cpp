@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QPalette>
+#include <QPixmap>
 
 QColor ToQColor(Vcl::TColor color) {
     const QPalette palette = QApplication::palette();
@@ -55,9 +57,14 @@ QFont TFont::ToQFont() const {
     return font;
 }
 
-TForm::TForm() : font_(new TFont(this)) {
+TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
+    connect(icon_, &TPicture::Changed, this,
+            [this] { setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data()))); });
+    // The window's font is also the application's, so that Qt has one font to load at start-up
+    // rather than its default and this one.
     connect(font_, &TFont::Changed, this, [this] {
         setFont(font_->ToQFont());
+        QApplication::setFont(font());
         QPalette palette = this->palette();
         palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
         setPalette(palette);

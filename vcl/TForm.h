@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/TImage.h"
 #include "vcl/TNotifyEvent.h"
 
 #include <QObject>
@@ -60,6 +61,7 @@ class TForm : public QWidget {
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TFont* Font READ Font CONSTANT)
+    Q_PROPERTY(TPicture* Icon READ Icon CONSTANT)
     Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
     Q_PROPERTY(TNotifyEvent OnCreate READ OnCreate WRITE SetOnCreate)
 
@@ -79,6 +81,8 @@ public:
     Vcl::TColor Color() const { return color_; }
     void SetColor(Vcl::TColor color);
     TFont* Font() const { return font_; }
+    // The picture the platform shows for the window.
+    TPicture* Icon() const { return icon_; }
     int PixelsPerInch() const { return pixelsPerInch_; }
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     TNotifyEvent OnCreate() const { return onCreate_; }
@@ -97,6 +101,7 @@ private:
     void ApplyOuterSize();
 
     TFont* font_;
+    TPicture* icon_;
     Vcl::TColor color_ = Vcl::clBtnFace;
     int pixelsPerInch_ = 96;
     QSize outerSize_;

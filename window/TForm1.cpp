@@ -1,13 +1,13 @@
 #include "window/TForm1.h"
 
-#include <QIcon>
 #include <QResource>
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
-    CreateFromDefinition(QResource(QStringLiteral(":/window/Form1.dfm")).uncompressedData());
+    const QResource definition(QStringLiteral(":/window/Form1.dfm"));
+    CreateFromDefinition(
+        QByteArrayView(reinterpret_cast<const char*>(definition.data()), definition.size()));
 }
 
 void TForm1::Button3Click(QObject*) {
