@@ -33,13 +33,16 @@ run: build
 	./$(BUILD)/sweeplet
 
 # Every test twice: in the ordinary build, and built with AddressSanitizer (leak detection on)
-# and UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run.
+# and UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run. Then one
+# short benchmark run, which fails only if the benchmarks cannot run at all.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWEEPLET_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
+	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
 install: build
@@ -52,6 +55,7 @@ package: build
 # First frame and peak memory against a bare Qt and a bare Xlib window, and the in-process
 # benchmarks, in a Release build of their own; make bench BENCH_RUNS=2 takes a quick look.
 BENCH_RUNS ?= 20
+export BENCH_REPETITIONS
 bench:
 	$(MAKE) deps PACKAGES="$(PACKAGES) libx11-dev libxdamage-dev libbenchmark-dev"
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
