@@ -69,7 +69,7 @@ TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
         palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
         setPalette(palette);
     });
-    SetColor(color_);
+    ApplyColor();
 }
 
 void TForm::SetLeft(int left) {
@@ -91,9 +91,15 @@ void TForm::SetHeight(int height) {
 }
 
 void TForm::SetColor(Vcl::TColor color) {
+    if (color == color_)
+        return;
     color_ = color;
+    ApplyColor();
+}
+
+void TForm::ApplyColor() {
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
+    palette.setColor(QPalette::Window, ToQColor(color_));
     setPalette(palette);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/TImage.h"
 #include "vcl/TNotifyEvent.h"
+#include "vcl/TPicture.h"
 
 #include <QObject>
 #include <QString>
@@ -98,6 +98,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void ApplyColor();
     void ApplyOuterSize();
 
     TFont* font_;

@@ -12,15 +12,6 @@ QAccessibleInterface* AccessibleImage(const QString& className, QObject* object)
 }
 } // namespace
 
-TPicture::TPicture(QObject* owner) : QObject(owner) {}
-
-void TPicture::SetData(const QImage& data) {
-    if (data == data_)
-        return;
-    data_ = data;
-    emit Changed();
-}
-
 TImage::TImage(QWidget* owner)
     : QWidget(owner), TControl(static_cast<QWidget&>(*this)), picture_(new TPicture(this)) {
     static const bool accessible = (QAccessible::installFactory(AccessibleImage), true);

@@ -1,28 +1,9 @@
 #pragma once
 
 #include "vcl/TControl.h"
+#include "vcl/TPicture.h"
 
-#include <QImage>
-#include <QObject>
 #include <QWidget>
-
-// The picture a TImage shows, already decoded.
-class TPicture : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QImage Data READ Data WRITE SetData)
-
-public:
-    explicit TPicture(QObject* owner);
-
-    const QImage& Data() const { return data_; }
-    void SetData(const QImage& data);
-
-signals:
-    void Changed();
-
-private:
-    QImage data_;
-};
 
 // A picture control. It draws its picture at the picture's own pixel size from its top-left
 // corner, clipped to the control; a hidden control draws nothing.

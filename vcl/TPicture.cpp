@@ -1,0 +1,10 @@
+#include "vcl/TPicture.h"
+
+TPicture::TPicture(QObject* owner) : QObject(owner) {}
+
+void TPicture::SetData(const QImage& data) {
+    if (data == data_)
+        return;
+    data_ = data;
+    emit Changed();
+}
