@@ -10,8 +10,7 @@ int TControl::Left() const {
 }
 
 void TControl::SetLeft(int left) {
-    if (left != Left())
-        widget_.move(left, widget_.y());
+    Place({left, Top(), Width(), Height()});
 }
 
 int TControl::Top() const {
@@ -19,8 +18,7 @@ int TControl::Top() const {
 }
 
 void TControl::SetTop(int top) {
-    if (top != Top())
-        widget_.move(widget_.x(), top);
+    Place({Left(), top, Width(), Height()});
 }
 
 int TControl::Width() const {
@@ -28,8 +26,7 @@ int TControl::Width() const {
 }
 
 void TControl::SetWidth(int width) {
-    if (width != Width())
-        widget_.resize(width, widget_.height());
+    Place({Left(), Top(), width, Height()});
 }
 
 int TControl::Height() const {
@@ -37,8 +34,12 @@ int TControl::Height() const {
 }
 
 void TControl::SetHeight(int height) {
-    if (height != Height())
-        widget_.resize(widget_.width(), height);
+    Place({Left(), Top(), Width(), height});
+}
+
+void TControl::Place(const QRect& geometry) {
+    if (geometry != widget_.geometry())
+        widget_.setGeometry(geometry);
 }
 
 bool TControl::Visible() const {

@@ -2,6 +2,7 @@
 
 #include "vcl/TNotifyEvent.h"
 
+#include <QRect>
 #include <QString>
 
 class QAbstractButton;
@@ -27,6 +28,8 @@ public:
     void SetVisible(bool visible);
 
 private:
+    void Place(const QRect& geometry);
+
     QWidget& widget_;
 };
 
