@@ -32,17 +32,17 @@ build: configure
 run: build
 	./$(BUILD)/sweeplet
 
-# Every test twice: in the ordinary build, and built with AddressSanitizer (leak detection on)
-# and UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run. Then one
-# short benchmark run, which fails only if the benchmarks cannot run at all.
+# One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
+# test twice: in the ordinary build, and built with AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run.
 test: build
+	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
+	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWEEPLET_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
-	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
-	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
 install: build
