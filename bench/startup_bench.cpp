@@ -18,19 +18,15 @@
 // the repetitions. Only the marked part of each iteration is timed; setting the world back up
 // and tearing a window down are not.
 
+#include "RawWindow.h"
 #include "vcl/FormDefinition.h"
 #include "vcl/Pictures.h"
 #include "window/TForm1.h"
 #include "world/WorldState.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,83 +72,38 @@ const Assets& Files() {
     return assets;
 }
 
-// A picture control as raw Qt makes one: a widget that draws its image from its top-left corner.
-class Picture : public QWidget {
-public:
-    Picture(QWidget* window, const QRect& geometry, const QImage& image, bool shown = true)
-        : QWidget(window), image_(image) {
-        setGeometry(geometry);
-        setVisible(shown);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(0, 0, image_);
-    }
-
-private:
-    QImage image_;
-};
-
-template <class Control>
-Control* Place(QWidget* window, const QRect& geometry, const QString& caption) {
-    auto* control = new Control(caption, window);
-    control->setGeometry(geometry);
-    return control;
-}
-
 // The program's window made by hand, with the program's pictures, caption, font and places.
 struct RawWindow {
     explicit RawWindow(const Assets& files) {
         const QImage room = QImage::fromData(files.room);
         const QImage vacuumPicture = QImage::fromData(files.vacuum);
         const QImage rubbishPicture = QImage::fromData(files.rubbish);
-        window.setWindowTitle(QStringLiteral("sweeplet"));
-        window.setGeometry(221, 154, 475, 480);
         QFont font;
         font.setFamilies({QStringLiteral("MS Sans Serif")});
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(11);
         window.setFont(font);
-        new Picture(&window, {31, 72, 202, 201}, room);
-        new Picture(&window, {247, 72, 202, 201}, room);
-        vacuum = new Picture(&window, {300, 88, 65, 57}, vacuumPicture);
-        leftRubbish = new Picture(&window, {160, 208, 41, 33}, rubbishPicture, false);
-        rightRubbish = new Picture(&window, {296, 208, 41, 33}, rubbishPicture, false);
-        clean = Place<QPushButton>(&window, {167, 400, 81, 33}, QStringLiteral("clean"));
-        Place<QRadioButton>(&window, {40, 288, 105, 33}, QStringLiteral("Leftroom"));
-        Place<QRadioButton>(&window, {288, 288, 113, 25}, QStringLiteral("Rightroom"));
-        Place<QCheckBox>(&window, {40, 344, 105, 33}, QStringLiteral("LAshghal"));
-        Place<QCheckBox>(&window, {288, 328, 97, 33}, QStringLiteral("RAshghal"));
-        Place<QPushButton>(&window, {48, 400, 75, 33}, QStringLiteral("exit"));
-        log = new QLineEdit(&window);
-        log->setGeometry(40, 32, 121, 21);
-        Place<QPushButton>(&window, {288, 400, 75, 25}, QStringLiteral("start"));
+        controls = PlaceControls(window, room, vacuumPicture, rubbishPicture);
     }
 
     // Rubbish in both rooms, the vacuum in the right one, nothing written.
     void SetUp() {
-        vacuum->move(World::RightRoom, vacuum->y());
-        leftRubbish->show();
-        rightRubbish->show();
-        log->setText(QString());
+        controls.vacuum->move(World::RightRoom, controls.vacuum->y());
+        controls.leftRubbish->show();
+        controls.rightRubbish->show();
+        controls.log->setText(QString());
     }
 
     // What the cleaning run does to the controls from that state.
     void Clean() {
-        rightRubbish->hide();
-        vacuum->move(World::LeftRoom, vacuum->y());
-        leftRubbish->hide();
-        log->setText(QStringLiteral("Clean-Left-Clean-"));
+        controls.rightRubbish->hide();
+        controls.vacuum->move(World::LeftRoom, controls.vacuum->y());
+        controls.leftRubbish->hide();
+        controls.log->setText(QStringLiteral("Clean-Left-Clean-"));
     }
 
     QWidget window;
-    Picture* vacuum = nullptr;
-    Picture* leftRubbish = nullptr;
-    Picture* rightRubbish = nullptr;
-    QPushButton* clean = nullptr;
-    QLineEdit* log = nullptr;
+    RawControls controls{};
 };
 
 void SetUp(TForm1& form) {
@@ -299,7 +250,8 @@ void Clean(benchmark::State& state) {
 void Click(benchmark::State& state) {
     ShownWindows windows;
     RawWindow& raw = windows.raw;
-    QObject::connect(raw.clean, &QPushButton::clicked, &raw.window, [&raw] { raw.Clean(); });
+    QObject::connect(raw.controls.clean, &QPushButton::clicked, &raw.window,
+                     [&raw] { raw.Clean(); });
     Turns turns(state);
     for (auto _ : state) {
         windows.SetUp();
@@ -309,12 +261,12 @@ void Click(benchmark::State& state) {
                 windows.form.repaint();
             },
             [&] {
-                QTest::mouseClick(raw.clean, Qt::LeftButton);
+                QTest::mouseClick(raw.controls.clean, Qt::LeftButton);
                 raw.window.repaint();
             });
     }
     if (windows.form.Edit1->Text() != QStringLiteral("Clean-Left-Clean-") ||
-        raw.log->text() != QStringLiteral("Clean-Left-Clean-"))
+        raw.controls.log->text() != QStringLiteral("Clean-Left-Clean-"))
         state.SkipWithError("a click did not run its cleaning");
 }
 

@@ -1,0 +1,68 @@
+#pragma once
+
+// The program's window made by hand with raw Qt: the same thirteen controls at the same places,
+// showing whatever pictures it is given. The Qt floor and the in-process benchmark both use it.
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+// A picture control as raw Qt makes one: a widget that draws its image from its top-left corner.
+class Picture : public QWidget {
+public:
+    Picture(QWidget* window, const QRect& geometry, const QImage& image, bool shown = true)
+        : QWidget(window), image_(image) {
+        setGeometry(geometry);
+        setVisible(shown);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, image_);
+    }
+
+private:
+    QImage image_;
+};
+
+struct RawControls {
+    Picture* vacuum;
+    Picture* leftRubbish;
+    Picture* rightRubbish;
+    QPushButton* clean;
+    QLineEdit* log;
+};
+
+template <class Control>
+Control* Place(QWidget* window, const QRect& geometry, const QString& caption) {
+    auto* control = new Control(caption, window);
+    control->setGeometry(geometry);
+    return control;
+}
+
+inline RawControls PlaceControls(QWidget& window, const QImage& room, const QImage& vacuum,
+                                 const QImage& rubbish) {
+    window.setWindowTitle(QStringLiteral("sweeplet"));
+    window.setGeometry(221, 154, 475, 480);
+    RawControls controls{};
+    new Picture(&window, {31, 72, 202, 201}, room);
+    new Picture(&window, {247, 72, 202, 201}, room);
+    controls.vacuum = new Picture(&window, {300, 88, 65, 57}, vacuum);
+    controls.leftRubbish = new Picture(&window, {160, 208, 41, 33}, rubbish, false);
+    controls.rightRubbish = new Picture(&window, {296, 208, 41, 33}, rubbish, false);
+    controls.clean = Place<QPushButton>(&window, {167, 400, 81, 33}, QStringLiteral("clean"));
+    Place<QRadioButton>(&window, {40, 288, 105, 33}, QStringLiteral("Leftroom"));
+    Place<QRadioButton>(&window, {288, 288, 113, 25}, QStringLiteral("Rightroom"));
+    Place<QCheckBox>(&window, {40, 344, 105, 33}, QStringLiteral("LAshghal"));
+    Place<QCheckBox>(&window, {288, 328, 97, 33}, QStringLiteral("RAshghal"));
+    Place<QPushButton>(&window, {48, 400, 75, 33}, QStringLiteral("exit"));
+    controls.log = new QLineEdit(&window);
+    controls.log->setGeometry(40, 32, 121, 21);
+    Place<QPushButton>(&window, {288, 400, 75, 25}, QStringLiteral("start"));
+    return controls;
+}
