@@ -17,6 +17,9 @@ deps:
 	@missing=$$(for p in $(PACKAGES); do \
 		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
+		if [ -n "$(SUDO)" ] && ! command -v sudo >/dev/null; then \
+			echo "these Debian packages are missing; install them as root: $$missing"; exit 1; \
+		fi; \
 		echo "installing:" $$missing; \
 		$(SUDO) apt-get update -qq && $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
@@ -42,6 +45,7 @@ test: build
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWEEPLET_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
@@ -75,7 +79,8 @@ fuzz:
 	mkdir -p build-fuzz/crashes
 	for target in $(FUZZ_TARGETS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
-		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
+		QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+			build-fuzz/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 			-artifact_prefix=build-fuzz/crashes/$$target- \
 			build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
 	done

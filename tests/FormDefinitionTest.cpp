@@ -72,6 +72,20 @@ TEST(FormDefinition, SharesTheDecodedPictureOfTheSameBytes) {
     EXPECT_EQ(first.constBits(), second.constBits());
 }
 
+TEST(FormDefinition, BindsEventsOnlyOnceTheWindowIsBuilt) {
+    TTestForm form;
+    form.CreateFromDefinition(Definition("  object Box: TCheckBox\n"
+                                         "    OnClick = Button1Click\n"
+                                         "    Checked = True\n"
+                                         "  end\n"));
+    auto* box = form.findChild<TCheckBox*>("Box");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(form.clicks, 0) << "no handler runs while the window is read";
+    box->SetChecked(false);
+    EXPECT_EQ(form.clicks, 1);
+}
+
 struct BadDefinition {
     const char* name;
     QByteArray text;
@@ -144,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"NumberOutOfRange", Definition({}, "    Left = 99999999999\n"),
                       "line 3: Button1.Left: not a number in range"},
         BadDefinition{"NestedTooDeep", Deep(9), "line 9: objects nest deeper than 8"},
+        BadDefinition{"PartOfAControlNotYetMade", Definition("  Button1.Caption = 'clean'\n"),
+                      "line 2: Test.Button1.Caption: Button1 does not exist yet"},
+        BadDefinition{"BytesBeyondTheLimitOnOneLine",
+                      Definition({}, "    Caption = {" + QByteArray(2 * 1048577, 'A') + "}\n"),
+                      "line 3: Button1.Caption: more than 1048576 bytes"},
+        BadDefinition{"TextBeyondTheLimitInCharacterCodes",
+                      Definition({}, "    Caption = " + QByteArray("#65").repeated(4097) + "\n"),
+                      "line 3: Button1.Caption: text longer than 4096 characters"},
         BadDefinition{"UnknownPictureClass",
                       Definition("  object Image1: TImage\n    Picture.Data = " +
                                  PictureBlock("TGIFImage", "GIF89a") + "\n  end\n"),

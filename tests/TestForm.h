@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/TButton.h"
+#include "vcl/TCheckBox.h"
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"

@@ -31,7 +31,9 @@ QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent XDG_RU
     "$work/stage/usr/bin/sweeplet" 2>"$work/program.log" &
 pid=$!
 sleep 1
-check "the installed program is running" kill -0 $pid
+check "the installed program is running after 1 s" kill -0 $pid
+sleep 1
+check "and still after 2 s" kill -0 $pid
 kill $pid 2>/dev/null || true
 wait $pid 2>/dev/null || true
 check "it wrote nothing to standard error" test ! -s "$work/program.log"

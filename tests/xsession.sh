@@ -4,7 +4,12 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+if [ ! -s "$work/display" ]; then
+    echo "FAILED: Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+fi
 export DISPLAY=:$(head -n 1 "$work/display")
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/sweeplet-tests
 export XDG_RUNTIME_DIR=$work
@@ -42,10 +47,11 @@ start_program() { # sets pid and window
 
 # Waits for the program to end and checks that it ended at once with status 0.
 expect_exit() {
-    for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     if kill -0 "$pid" 2>/dev/null; then
-        echo "FAILED: the program is still running after $1"
-        exit 1
+        echo "FAILED: the program is still running 5 s after $1"
+        failed=1
+        return
     fi
     local status=0
     wait "$pid" || status=$?

@@ -14,6 +14,8 @@ QImage DecodeRows(const uchar* rows, int width, qint32 signedHeight, int rowSize
     const bool bottomUp = signedHeight > 0;
     const int height = bottomUp ? signedHeight : -signedHeight;
     QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     for (int y = 0; y < height; ++y) {
         const uchar* source = rows + qsizetype(bottomUp ? height - 1 - y : y) * rowSize;
         auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -50,9 +52,11 @@ QImage DecodeBitmap(QByteArrayView bytes, QString* error) {
     const qint64 rowSize = (width * bitsPerPixel + 31) / 32 * 4;
     if ((compression == 0 || compression == 3) && pixelsAt + rowSize * height > bytes.size())
         return fail(QStringLiteral("the bitmap is cut short"));
-    if (compression == 0 && bitsPerPixel == 24)
-        return DecodeRows(reinterpret_cast<const uchar*>(bytes.data()) + pixelsAt, int(width),
-                          qFromLittleEndian<qint32>(header + 8), int(rowSize));
+    if (compression == 0 && bitsPerPixel == 24) {
+        QImage image = DecodeRows(reinterpret_cast<const uchar*>(bytes.data()) + pixelsAt,
+                                  int(width), qFromLittleEndian<qint32>(header + 8), int(rowSize));
+        return image.isNull() ? fail(QStringLiteral("no memory for the picture")) : image;
+    }
     QImage image;
     if (!image.loadFromData(bytes, "BMP"))
         return fail(QStringLiteral("the bitmap's bytes do not decode"));

@@ -31,6 +31,7 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& errors, QByteArrayView b
             QImage& image) {
     if (setjmp(errors.jump))
         return false;
+    jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
@@ -63,9 +64,9 @@ QImage DecodeJpeg(QByteArrayView bytes, QString* error) {
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = Fail;
     errors.base.emit_message = Warn;
-    jpeg_create_decompress(&info);
     QImage image;
     const bool decoded = Decode(info, errors, bytes, image);
+    // Safe also when the decompressor was never fully created: it frees only what it has.
     jpeg_destroy_decompress(&info);
     if (decoded)
         return image;

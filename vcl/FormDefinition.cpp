@@ -162,6 +162,7 @@ private:
                 if (!ok || code > 0xFFFF)
                     Fail(QStringLiteral("%1: bad character code").arg(where));
                 text += QChar(char16_t(code));
+                CheckTextLength(text, where);
                 continue;
             }
             ++at;
@@ -181,10 +182,7 @@ private:
                 piece += line_[at++];
             }
             text += QString::fromUtf8(piece);
-            if (text.size() > DefinitionLimits::textLength)
-                Fail(QStringLiteral("%1: text longer than %2 characters")
-                         .arg(where)
-                         .arg(DefinitionLimits::textLength));
+            CheckTextLength(text, where);
         }
         return text;
     }
@@ -204,6 +202,7 @@ private:
                     ++at;
                     if (high >= 0)
                         Fail(QStringLiteral("%1: odd number of hex digits").arg(where));
+                    CheckBytesLength(filled, where);
                     bytes.truncate(filled);
                     return bytes;
                 }
@@ -219,15 +218,26 @@ private:
                     high = -1;
                 }
             }
-            if (filled > DefinitionLimits::bytesLength)
-                Fail(QStringLiteral("%1: more than %2 bytes")
-                         .arg(where)
-                         .arg(DefinitionLimits::bytesLength));
+            CheckBytesLength(filled, where);
             NextLine();
             if (AtEnd())
                 Fail(QStringLiteral("%1: missing '}'").arg(where));
             at = 0;
         }
+    }
+
+    void CheckBytesLength(qsizetype length, const QString& where) const {
+        if (length > DefinitionLimits::bytesLength)
+            Fail(QStringLiteral("%1: more than %2 bytes")
+                     .arg(where)
+                     .arg(DefinitionLimits::bytesLength));
+    }
+
+    void CheckTextLength(const QString& text, const QString& where) const {
+        if (text.size() > DefinitionLimits::textLength)
+            Fail(QStringLiteral("%1: text longer than %2 characters")
+                     .arg(where)
+                     .arg(DefinitionLimits::textLength));
     }
 
     QString ReadName(qsizetype& at, const char* what) {

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMetaProperty>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,8 @@ public:
             CreateControl(child);
         CheckFields(definition);
         ArrangeTabOrder();
+        for (const Event& event : events_)
+            event.property.write(event.target, event.handler);
     }
 
 private:
@@ -61,8 +64,8 @@ private:
             Fail(definition.line, definition.name, QStringLiteral("a second object of that name"));
         QObject* object = control->newInstance(Q_ARG(QWidget*, &form_));
         object->setObjectName(definition.name);
-        SetProperties(*object, definition);
         PublishField(*object, definition);
+        SetProperties(*object, definition);
     }
 
     void SetProperties(QObject& object, const ObjectDefinition& definition) {
@@ -79,9 +82,18 @@ private:
             if (!(part.metaType().flags() & QMetaType::PointerToQObject))
                 Fail(property.line, where, QStringLiteral("%1 has no parts").arg(path[step]));
             target = part.read(target).value<QObject*>();
+            if (!target)
+                Fail(property.line, where, QStringLiteral("%1 does not exist yet").arg(path[step]));
         }
         const QMetaProperty meta = FindProperty(*target, path.last(), property.line, where);
-        if (!meta.isWritable() || !meta.write(target, Convert(meta, property, where)))
+        if (!meta.isWritable())
+            Fail(property.line, where, QStringLiteral("cannot be set"));
+        const QVariant value = Convert(meta, property, where);
+        // Events are bound once the whole window is built, so that no handler runs on a window
+        // still being read, such as a check box's OnClick for its Checked line.
+        if (meta.metaType() == QMetaType::fromType<TNotifyEvent>())
+            events_.push_back({target, meta, value});
+        else if (!meta.write(target, value))
             Fail(property.line, where, QStringLiteral("cannot be set"));
     }
 
@@ -198,8 +210,15 @@ private:
             QWidget::setTabOrder(order[next - 1].second, order[next].second);
     }
 
+    struct Event {
+        QObject* target;
+        QMetaProperty property;
+        QVariant handler;
+    };
+
     TForm& form_;
     QHash<QByteArray, QImage> pictures_;
+    std::vector<Event> events_;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 #include <QObject>
+#include <QPointer>
 
 TNotifyEvent FindHandler(QObject& form, QByteArrayView name) {
     const QByteArray signature = name.toByteArray() + "(QObject*)";
@@ -9,7 +10,8 @@ TNotifyEvent FindHandler(QObject& form, QByteArrayView name) {
     if (index < 0)
         return {};
     const QMetaMethod method = form.metaObject()->method(index);
-    return [&form, method](QObject* sender) {
-        method.invoke(&form, Qt::DirectConnection, Q_ARG(QObject*, sender));
+    return [window = QPointer<QObject>(&form), method](QObject* sender) {
+        if (window)
+            method.invoke(window, Qt::DirectConnection, Q_ARG(QObject*, sender));
     };
 }

@@ -1,4 +1,4 @@
-object Form1: TForm
+object Form1: TFuzzForm
   object Button1: TButton
     Left = 1
 end

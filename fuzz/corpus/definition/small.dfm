@@ -1,9 +1,10 @@
-object Form1: TForm
+object Form1: TFuzzForm
   Caption = 'it''s'#13'here'
   Font.Name = 'MS Sans Serif'
   object Button1: TButton
     Left = -4
     Caption = 'clean'
+    OnClick = Button1Click
     Visible = False
     TabOrder = 0
   end

@@ -1,4 +1,4 @@
-object Form1: TForm
+object Form1: TFuzzForm
   Left = 221
   Top = 154
   Width = 475
@@ -829,6 +829,7 @@ object Form1: TForm
     Width = 81
     Height = 33
     Caption = 'clean'
+    OnClick = Button1Click
     TabOrder = 0
   end
   object RadioButton1: TRadioButton
