@@ -1,5 +1,6 @@
 #include "UserActions.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -39,22 +40,24 @@ std::optional<Divergence> Replay(const std::vector<UserAction>& actions) {
     return std::nullopt;
 }
 
-// The actions up to the first divergence, with every action left out that the fault does not
-// need, as long as that stays cheap to find.
+// The actions up to the first divergence, with every run of actions left out that the fault does
+// not need: runs of half the sequence first, then ever shorter ones, down to single actions.
 std::vector<UserAction> Shrink(std::vector<UserAction> actions) {
-    if (actions.size() > 400)
-        return actions;
-    for (size_t skip = 0; skip < actions.size();) {
-        std::vector<UserAction> shorter = actions;
-        shorter.erase(shorter.begin() + qsizetype(skip));
-        if (const auto divergence = Replay(shorter)) {
-            shorter.resize(divergence->step + 1);
-            actions = shorter;
-        } else {
-            ++skip;
+    for (size_t run = std::max<size_t>(actions.size() / 2, 1);; run /= 2) {
+        for (size_t skip = 0; skip < actions.size();) {
+            std::vector<UserAction> shorter = actions;
+            shorter.erase(shorter.begin() + qsizetype(skip),
+                          shorter.begin() + qsizetype(std::min(skip + run, shorter.size())));
+            if (const auto divergence = Replay(shorter)) {
+                shorter.resize(divergence->step + 1);
+                actions = shorter;
+            } else {
+                skip += run;
+            }
         }
+        if (run == 1)
+            return actions;
     }
-    return actions;
 }
 
 class ModelBased : public testing::TestWithParam<quint32> {};

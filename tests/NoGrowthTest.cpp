@@ -22,7 +22,13 @@ TEST(NoGrowth, AHundredThousandUserActionsLeaveTheHeapWhereTheFirstThousandPutIt
     auto form = ShownForm();
     ASSERT_TRUE(form);
     WorldModel model;
-    const std::vector<UserAction> actions = RandomActions(42, 100000);
+    // One run of the program: "exit" would end it, so the burst has none.
+    std::vector<UserAction> actions = RandomActions(42, 110000);
+    std::erase_if(actions, [](const UserAction& action) {
+        return (action.kind == UserAction::Click || action.kind == UserAction::Space) &&
+               action.control == 2;
+    });
+    actions.resize(100000);
     size_t afterFirstThousand = 0;
     size_t halfway = 0;
     for (size_t step = 0; step < actions.size(); ++step) {
@@ -40,12 +46,12 @@ TEST(NoGrowth, AHundredThousandUserActionsLeaveTheHeapWhereTheFirstThousandPutIt
     RecordProperty("heap_after_100000", std::to_string(atEnd));
 
     // Qt's own caches (glyphs of typed letters, style states, window sizes met) go on filling
-    // for some thousands of actions and then stop: about 190 KiB in all, less than 12 KiB of it
-    // in the second half. A leak of three bytes an action would pass 256 KiB over the run, and
-    // one of a byte an action 32 KiB over the second half.
-    EXPECT_LE(atEnd, afterFirstThousand + 256 * 1024)
+    // for some thousands of actions and then stop: about 40 KiB in all, about 1 KiB of it in the
+    // second half. A leak of a byte and a half an action would pass 128 KiB over the run, and one
+    // of a third of a byte an action 16 KiB over the second half.
+    EXPECT_LE(atEnd, afterFirstThousand + 128 * 1024)
         << "heap grew from " << afterFirstThousand << " to " << atEnd << " bytes";
-    EXPECT_LE(atEnd, halfway + 32 * 1024)
+    EXPECT_LE(atEnd, halfway + 16 * 1024)
         << "heap grew from " << halfway << " to " << atEnd << " bytes in the second half";
 }
 

@@ -9,9 +9,10 @@
 
 // One thing a user does to the window, drawn at random, and what it does to the model.
 struct UserAction {
-    enum Kind { Click, Space, Type, Resize, Paint };
+    enum Kind { Click, Space, Arrow, Type, Resize, Paint };
     Kind kind;
-    int control; // index into Controls(), for Click and Space
+    int control; // index into Controls(), for Click and Space; for Arrow, 3 or 4
+    Qt::Key key; // for Arrow: Qt::Key_Left or Qt::Key_Right
     QString typed;
     QSize size;
 };
@@ -34,20 +35,29 @@ inline std::vector<UserAction> RandomActions(quint32 seed, int count) {
     actions.reserve(size_t(count));
     for (int step = 0; step < count; ++step) {
         const int roll = random.bounded(100);
-        if (roll < 55) {
-            actions.push_back({UserAction::Click, random.bounded(7), {}, {}});
+        if (roll < 50) {
+            actions.push_back({UserAction::Click, random.bounded(7), {}, {}, {}});
+        } else if (roll < 78) {
+            actions.push_back({UserAction::Space, random.bounded(7), {}, {}, {}});
         } else if (roll < 85) {
-            actions.push_back({UserAction::Space, random.bounded(7), {}, {}});
+            actions.push_back({UserAction::Arrow,
+                               random.bounded(3, 5),
+                               random.bounded(2) ? Qt::Key_Left : Qt::Key_Right,
+                               {},
+                               {}});
         } else if (roll < 93) {
             QString typed;
             for (int letter = random.bounded(1, 5); letter > 0; --letter)
                 typed += QChar(u"abcxyz-C "[random.bounded(9)]);
-            actions.push_back({UserAction::Type, 0, typed, {}});
+            actions.push_back({UserAction::Type, 0, {}, typed, {}});
         } else if (roll < 97) {
-            actions.push_back(
-                {UserAction::Resize, 0, {}, {random.bounded(120, 900), random.bounded(100, 800)}});
+            actions.push_back({UserAction::Resize,
+                               0,
+                               {},
+                               {},
+                               {random.bounded(120, 900), random.bounded(100, 800)}});
         } else {
-            actions.push_back({UserAction::Paint, 0, {}, {}});
+            actions.push_back({UserAction::Paint, 0, {}, {}, {}});
         }
     }
     return actions;
@@ -59,6 +69,9 @@ inline QString Describe(const UserAction& action) {
         return QStringLiteral("click %1").arg(ControlName(action.control));
     case UserAction::Space:
         return QStringLiteral("space on %1").arg(ControlName(action.control));
+    case UserAction::Arrow:
+        return QStringLiteral("%1 arrow on %2")
+            .arg(action.key == Qt::Key_Left ? "left" : "right", ControlName(action.control));
     case UserAction::Type:
         return QStringLiteral("type '%1'").arg(action.typed);
     case UserAction::Resize:
@@ -104,6 +117,16 @@ inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
         QTest::keyClick(control, Qt::Key_Space);
         expect();
         break;
+    case UserAction::Arrow:
+        // "Leftroom" stands left of "Rightroom": an arrow towards the other one moves the focus
+        // there, and the selection too when the focused one was selected.
+        control->setFocus();
+        QTest::keyClick(control, action.key);
+        if (action.control == 3 && action.key == Qt::Key_Right && model.leftroom)
+            model.ChooseRightroom();
+        if (action.control == 4 && action.key == Qt::Key_Left && model.rightroom)
+            model.ChooseLeftroom();
+        break;
     case UserAction::Type:
         QTest::keyClicks(form.Edit1, action.typed);
         model.Type(action.typed);
@@ -115,12 +138,16 @@ inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
         form.repaint();
         break;
     }
-    // "exit" closes the window; the test opens it again to go on.
+    // "exit" closes the window; the test opens it again, active, as the user would find it, to
+    // go on.
     if ((action.kind == UserAction::Click || action.kind == UserAction::Space) &&
         action.control == 2) {
         if (form.isVisible())
             model.text = "<window still open after exit>";
         form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            model.text = "<window not active again after exit>";
     }
 }
 
