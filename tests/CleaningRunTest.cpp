@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartingState{"LeftRoomRubbishRight", LeftRoom, false, true, "Right-clean-", RightRoom},
         StartingState{"LeftRoomRubbishBoth", LeftRoom, true, true, "clean-Right-clean-",
                       RightRoom}),
-    [](const testing::TestParamInfo<StartingState>& info) { return info.param.name; });
+    ByRowName());
 
 struct TypedText {
     const char* name;
@@ -83,8 +83,6 @@ TEST_P(TypedTextInTheBox, IsReplacedByTheLog) {
 INSTANTIATE_TEST_SUITE_P(Runs, TypedTextInTheBox,
                          testing::Values(TypedText{"ReplacedByALog", true, "Clean-"},
                                          TypedText{"ErasedByAnEmptyLog", false, ""}),
-                         [](const testing::TestParamInfo<TypedText>& info) {
-                             return info.param.name;
-                         });
+                         ByRowName());
 
 } // namespace

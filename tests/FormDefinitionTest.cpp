@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  PictureBlock("TJPEGImage", room.left(700)) + "\n  end\n"),
                       "line 3: Image1.Picture.Data: TJPEGImage bytes do not decode: Premature "
                       "end of JPEG file"}),
-    [](const testing::TestParamInfo<BadDefinition>& info) { return info.param.name; });
+    ByRowName());
 
 TEST(StartUp, ABrokenWindowEndsTheProgramWithAMessageAndStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

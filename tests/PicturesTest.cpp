@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Bogus marker length"},
         BadJpeg{"ClaimsSixtyThousandSquare", Claiming(60000, 60000),
                 "a JPEG of 60000x60000 pixels is too large"}),
-    [](const testing::TestParamInfo<BadJpeg>& info) { return info.param.name; });
+    ByRowName());
 
 TEST(DecodeBitmap, ReadsTheVacuumAndTheRubbish) {
     QString error;
