@@ -25,6 +25,11 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
+TEST_F(ScreenReader, MeetsTheWindowAsAWindowNamedByItsCaption) {
+    EXPECT_EQ(Accessible(form.get())->role(), QAccessible::Window);
+    EXPECT_EQ(Name(form.get()), "sweeplet");
+}
+
 TEST_F(ScreenReader, ReadsButtonsAndChoicesByTheirCaptionsWithTheirState) {
     const struct {
         QAbstractButton* control;

@@ -1,5 +1,7 @@
 #include "ShownForm.h"
 
+#include <QScreen>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,7 +19,6 @@ TEST(HighDensity, TheWindowAndItsPicturesScaleTogether) {
     EXPECT_EQ(form->Image2->Left(), 300) << "positions stay in 96-per-inch pixels";
 
     const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(form->Width(), 475);
     EXPECT_EQ(shown.size(), form->size() * scale);
     const auto device = [scale](int logical) { return int(logical * scale); };
     const auto grey = [&](int x, int y) { return qGray(shown.pixel(device(x), device(y))) < 200; };
@@ -30,6 +31,23 @@ TEST(HighDensity, TheWindowAndItsPicturesScaleTogether) {
     for (int y = 72; y < 273; y += 3)
         for (int x = 31; x < 233; x += 3)
             ASSERT_FALSE(grey(x, y)) << "the left room is white at " << x << "," << y;
+}
+
+// The designed place and size hold where they fit the screen; a window that would reach past the
+// screen's edge is moved onto it, and only one larger than the screen is made smaller. The suite
+// runs this on the 800 x 600 screen as it is, at twice the scale on a 1920 x 1080 screen (which
+// the window fits in height only when moved up) and at twice the scale on the 800 x 600 screen
+// (which it does not fit at all).
+TEST(HighDensity, TheWindowLiesOnTheScreen) {
+    auto form = ShownForm();
+    ASSERT_TRUE(form);
+    const QRect free = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    EXPECT_TRUE(free.contains(frame)) << "frame " << frame << " on a screen of " << free;
+    EXPECT_EQ(frame.width(), std::min(475, free.width()));
+    EXPECT_EQ(frame.height(), std::min(480, free.height()));
+    EXPECT_EQ(frame.left(), std::min(221, free.right() + 1 - frame.width()));
+    EXPECT_EQ(frame.top(), std::min(154, free.bottom() + 1 - frame.height()));
 }
 
 } // namespace

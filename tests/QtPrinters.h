@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -7,6 +8,10 @@
 // Failed comparisons show Qt's texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline std::ostream& operator<<(std::ostream& out, const QRect& rect) {
+    return out << rect.width() << 'x' << rect.height() << '+' << rect.x() << '+' << rect.y();
 }
 
 // Names each row of a table of cases by its own name field.

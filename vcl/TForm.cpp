@@ -2,12 +2,16 @@
 
 #include "vcl/FormReader.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 QColor ToQColor(Vcl::TColor color) {
     const QPalette palette = QApplication::palette();
@@ -21,6 +25,15 @@ QColor ToQColor(Vcl::TColor color) {
     }
     return {};
 }
+
+namespace {
+// A screen reader meets a form as a window of its own, not as a pane inside one.
+QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object) {
+    if (className == QLatin1StringView(TForm::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+} // namespace
 
 TFont::TFont(QObject* owner) : QObject(owner) {}
 
@@ -58,6 +71,8 @@ QFont TFont::ToQFont() const {
 }
 
 TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
+    static const bool accessible = (QAccessible::installFactory(AccessibleWindow), true);
+    Q_UNUSED(accessible);
     connect(icon_, &TPicture::Changed, this,
             [this] { setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data()))); });
     // The window's font is also the application's, so that Qt has one font to load at start-up
@@ -73,11 +88,13 @@ TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
 }
 
 void TForm::SetLeft(int left) {
-    move(left, Top());
+    place_ = QPoint(left, Top());
+    move(*place_);
 }
 
 void TForm::SetTop(int top) {
-    move(Left(), top);
+    place_ = QPoint(Left(), top);
+    move(*place_);
 }
 
 void TForm::SetWidth(int width) {
@@ -109,17 +126,48 @@ void TForm::CreateFromDefinition(QByteArrayView definition) {
         onCreate_(this);
 }
 
+// While the window manager takes the window into its frame, the margins Qt reports for a moment
+// can be nonsense (negative); they count as not known yet.
+QSize TForm::FrameSize() const {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return {0, 0};
+    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+}
+
 void TForm::ApplyOuterSize() {
-    appliedFrame_ = frameGeometry().size() - size();
-    resize(outerSize_.expandedTo({1, 1}) - appliedFrame_);
+    resize(outerSize_.expandedTo({1, 1}) - FrameSize());
+}
+
+// A window larger than the screen's free area is made as large as that area; then it is moved
+// the least distance that puts all of it on the screen.
+void TForm::ApplyDesignedGeometry() {
+    QRect outer(place_.value_or(frameGeometry().topLeft()), size() + FrameSize());
+    if (outerSize_.width() > 0)
+        outer.setWidth(outerSize_.width());
+    if (outerSize_.height() > 0)
+        outer.setHeight(outerSize_.height());
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        outer.setSize(outer.size().boundedTo(free.size()));
+        outer.moveLeft(std::clamp(outer.left(), free.left(), free.right() - outer.width() + 1));
+        outer.moveTop(std::clamp(outer.top(), free.top(), free.bottom() - outer.height() + 1));
+    }
+    resize(outer.size() - FrameSize());
+    move(outer.topLeft());
 }
 
 bool TForm::event(QEvent* event) {
-    // The window manager's frame is known only once the window is mapped; the outer size then
-    // shrinks the client area by it, once.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Show) {
-        if (!outerSize_.isEmpty() && frameGeometry().size() - size() != appliedFrame_)
-            ApplyOuterSize();
+    // The window manager's frame is known only some time after the window is first shown; the
+    // designed geometry is applied then, and once more when the frame becomes known.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || (shown_ && (type == QEvent::Move || type == QEvent::Resize))) {
+        const bool framed = !FrameSize().isNull();
+        if (!shown_ || (framed && !framed_)) {
+            shown_ = true;
+            framed_ = framed;
+            ApplyDesignedGeometry();
+        }
     }
     return QWidget::event(event);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace Vcl {
 Q_NAMESPACE
@@ -51,7 +52,9 @@ private:
 };
 
 // A top-level window. Left and Top place its frame on the screen; Width and Height are its
-// outer size, frame included.
+// outer size, frame included. The designed place and size hold when the window is first shown,
+// moved onto the screen where they do not fit it; from then on the window manager's and the
+// user's geometry stand.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -99,14 +102,18 @@ protected:
 
 private:
     void ApplyColor();
+    QSize FrameSize() const;
     void ApplyOuterSize();
+    void ApplyDesignedGeometry();
 
     TFont* font_;
     TPicture* icon_;
     Vcl::TColor color_ = Vcl::clBtnFace;
     int pixelsPerInch_ = 96;
+    std::optional<QPoint> place_;
     QSize outerSize_;
-    QSize appliedFrame_;
+    bool shown_ = false;
+    bool framed_ = false;
     TNotifyEvent onCreate_;
 };
 
