@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "vcl/TButton.h"
 #include "vcl/TCheckBox.h"
 #include "vcl/TEdit.h"
@@ -54,7 +55,8 @@ void Use(QAbstractButton* control, Input input) {
     }
 }
 
-class UserInput : public testing::TestWithParam<Input> {
+// A new window, shown and active, for each case.
+template <class Param> class ShownWindow : public testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
         window.show();
@@ -64,6 +66,8 @@ protected:
     }
     Window window;
 };
+
+class UserInput : public ShownWindow<Input> {};
 
 TEST_P(UserInput, CheckBoxTogglesFirstThenFiresOnEveryChange) {
     Use(window.box, GetParam());
@@ -102,22 +106,100 @@ INSTANTIATE_TEST_SUITE_P(ByMouseAndKey, UserInput,
                              return info.param == Input::MouseClick ? "Mouse" : "Space";
                          });
 
-// As in any group of radio buttons: with none selected the arrow keys move the focus, with one
-// selected they move the selection.
-TEST_F(UserInput, ArrowKeysMoveTheSelectionAndFireOnlyWhenAButtonBecomesSelected) {
-    window.left->setFocus();
-    QTest::keyClick(window.left, Qt::Key_Down);
-    EXPECT_TRUE(window.right->hasFocus());
+// Every arrow key moves to the other choice of the two and selects it, as a click would, also
+// when none is selected yet.
+struct ArrowCase {
+    const char* name;
+    const char* selected; // "left", "right" or "none" before the key
+    const char* focused;
+    Qt::Key key;
+    const char* expected; // the choice that is focused and selected after it
+    Log log;
+};
+
+class ArrowKeys : public ShownWindow<ArrowCase> {
+protected:
+    TRadioButton* Choice(const std::string& name) {
+        return name == "left" ? window.left : name == "right" ? window.right : nullptr;
+    }
+};
+
+TEST_P(ArrowKeys, MoveToTheOtherChoiceAndSelectIt) {
+    const ArrowCase& row = GetParam();
+    if (TRadioButton* selected = Choice(row.selected))
+        selected->SetChecked(true);
+    window.log.clear();
+    Choice(row.focused)->setFocus();
+
+    QTest::keyClick(Choice(row.focused), row.key);
+
+    TRadioButton* expected = Choice(row.expected);
+    EXPECT_TRUE(expected->hasFocus());
+    EXPECT_TRUE(expected->Checked());
+    EXPECT_FALSE((expected == window.left ? window.right : window.left)->Checked());
+    EXPECT_EQ(window.log, row.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomChoice, ArrowKeys,
+    testing::Values(
+        ArrowCase{"DownToTheNext", "left", "left", Qt::Key_Down, "right", {"right checked"}},
+        ArrowCase{"RightToTheNext", "left", "left", Qt::Key_Right, "right", {"right checked"}},
+        ArrowCase{"UpRoundToTheLast", "left", "left", Qt::Key_Up, "right", {"right checked"}},
+        ArrowCase{"LeftRoundToTheLast", "left", "left", Qt::Key_Left, "right", {"right checked"}},
+        ArrowCase{"UpToThePrevious", "right", "right", Qt::Key_Up, "left", {"left checked"}},
+        ArrowCase{"LeftToThePrevious", "right", "right", Qt::Key_Left, "left", {"left checked"}},
+        ArrowCase{"DownRoundToTheFirst", "right", "right", Qt::Key_Down, "left", {"left checked"}},
+        ArrowCase{
+            "RightRoundToTheFirst", "right", "right", Qt::Key_Right, "left", {"left checked"}},
+        ArrowCase{"DownWithNoneSelected", "none", "left", Qt::Key_Down, "right", {"right checked"}},
+        ArrowCase{"UpWithNoneSelected", "none", "right", Qt::Key_Up, "left", {"left checked"}},
+        ArrowCase{"OntoTheSelectedOneFiresNothing", "right", "left", Qt::Key_Down, "right", {}}),
+    ByRowName());
+
+// Enter and the keypad's Enter press a focused push button as Space does; no button is the
+// window's default, so on any other control Enter does nothing.
+struct EnterCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifier modifier;
+};
+
+class EnterKey : public ShownWindow<EnterCase> {};
+
+TEST_P(EnterKey, PressesOnlyTheFocusedPushButton) {
+    const auto [name, key, modifier] = GetParam();
+    int presses = 0;
+    window.button->SetOnClick([&](QObject*) { ++presses; });
+    for (QWidget* control : std::initializer_list<QWidget*>{window.box, window.left, window.edit}) {
+        control->setFocus();
+        QTest::keyClick(control, key, modifier);
+    }
+    EXPECT_EQ(presses, 0);
     EXPECT_TRUE(window.log.empty());
-    QTest::keyClick(window.right, Qt::Key_Space);
-    QTest::keyClick(window.right, Qt::Key_Up);
-    EXPECT_TRUE(window.left->hasFocus());
+
+    window.button->setFocus();
+    QTest::keyClick(window.button, key, modifier);
+    EXPECT_EQ(presses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReturnAndKeypad, EnterKey,
+    testing::Values(EnterCase{"Return", Qt::Key_Return, Qt::NoModifier},
+                    EnterCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+// A check box or radio button answers a click anywhere in its rectangle, not only on its box and
+// caption.
+TEST_F(UserInput, AClickRightOfTheCaptionTogglesAndSelects) {
+    window.box->setGeometry(0, 0, 200, 33);
+    window.left->setGeometry(0, 40, 200, 33);
+    const QPoint farRight(195, 28);
+    QTest::mouseClick(window.box, Qt::LeftButton, {}, farRight);
+    QTest::mouseClick(window.left, Qt::LeftButton, {}, farRight);
+    EXPECT_TRUE(window.box->Checked());
     EXPECT_TRUE(window.left->Checked());
-    EXPECT_FALSE(window.right->Checked());
-    QTest::keyClick(window.left, Qt::Key_Space);
-    QTest::keyClick(window.left, Qt::Key_Down);
-    EXPECT_TRUE(window.right->Checked());
-    EXPECT_EQ(window.log, (Log{"right checked", "left checked", "right checked"}));
+    EXPECT_EQ(window.log, (Log{"box checked", "left checked"}));
 }
 
 TEST(ProgramChange, CheckBoxFiresOnlyWhenTheStateChanges) {

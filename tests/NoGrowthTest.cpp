@@ -24,10 +24,7 @@ TEST(NoGrowth, AHundredThousandUserActionsLeaveTheHeapWhereTheFirstThousandPutIt
     WorldModel model;
     // One run of the program: "exit" would end it, so the burst has none.
     std::vector<UserAction> actions = RandomActions(42, 110000);
-    std::erase_if(actions, [](const UserAction& action) {
-        return (action.kind == UserAction::Click || action.kind == UserAction::Space) &&
-               action.control == 2;
-    });
+    std::erase_if(actions, PressesExit);
     actions.resize(100000);
     size_t afterFirstThousand = 0;
     size_t halfway = 0;

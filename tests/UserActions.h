@@ -9,24 +9,41 @@
 
 // One thing a user does to the window, drawn at random, and what it does to the model.
 struct UserAction {
-    enum Kind { Click, Space, Arrow, Type, Resize, Paint };
+    enum Kind { Click, Space, Enter, Arrow, Type, Resize, Paint };
     Kind kind;
-    int control; // index into Controls(), for Click and Space; for Arrow, 3 or 4
-    Qt::Key key; // for Arrow: Qt::Key_Left or Qt::Key_Right
+    int control; // index into Controls(), for Click, Space and Enter; for Arrow, 3 or 4
+    Qt::Key key; // for Arrow: one of the four arrow keys; for Enter: Return or the keypad's Enter
     QString typed;
     QSize size;
 };
 
-// The seven buttons and choices, in the order the actions name them.
-inline std::vector<QAbstractButton*> Controls(TForm1& form) {
-    return {form.Button1,      form.Button2,   form.Button3,  form.RadioButton1,
-            form.RadioButton2, form.CheckBox1, form.CheckBox2};
+// The seven buttons and choices, then the text box, in the order the actions name them.
+inline std::vector<QWidget*> Controls(TForm1& form) {
+    return {form.Button1,      form.Button2,   form.Button3,   form.RadioButton1,
+            form.RadioButton2, form.CheckBox1, form.CheckBox2, form.Edit1};
 }
 
 inline const char* ControlName(int control) {
-    static const char* const names[] = {"clean",     "start",    "exit",    "Leftroom",
-                                        "Rightroom", "LAshghal", "RAshghal"};
+    static const char* const names[] = {"clean",     "start",    "exit",     "Leftroom",
+                                        "Rightroom", "LAshghal", "RAshghal", "the text box"};
     return names[control];
+}
+
+inline const char* KeyName(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return "left arrow";
+    case Qt::Key_Right:
+        return "right arrow";
+    case Qt::Key_Up:
+        return "up arrow";
+    case Qt::Key_Down:
+        return "down arrow";
+    case Qt::Key_Enter:
+        return "keypad Enter";
+    default:
+        return "Return";
+    }
 }
 
 inline std::vector<UserAction> RandomActions(quint32 seed, int count) {
@@ -37,14 +54,20 @@ inline std::vector<UserAction> RandomActions(quint32 seed, int count) {
         const int roll = random.bounded(100);
         if (roll < 50) {
             actions.push_back({UserAction::Click, random.bounded(7), {}, {}, {}});
-        } else if (roll < 78) {
+        } else if (roll < 68) {
             actions.push_back({UserAction::Space, random.bounded(7), {}, {}, {}});
-        } else if (roll < 85) {
-            actions.push_back({UserAction::Arrow,
-                               random.bounded(3, 5),
-                               random.bounded(2) ? Qt::Key_Left : Qt::Key_Right,
+        } else if (roll < 76) {
+            // The text box as well, where Enter does nothing.
+            actions.push_back({UserAction::Enter,
+                               random.bounded(8),
+                               random.bounded(2) ? Qt::Key_Return : Qt::Key_Enter,
                                {},
                                {}});
+        } else if (roll < 85) {
+            static constexpr Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                                 Qt::Key_Down};
+            actions.push_back(
+                {UserAction::Arrow, random.bounded(3, 5), arrows[random.bounded(4)], {}, {}});
         } else if (roll < 93) {
             QString typed;
             for (int letter = random.bounded(1, 5); letter > 0; --letter)
@@ -69,9 +92,9 @@ inline QString Describe(const UserAction& action) {
         return QStringLiteral("click %1").arg(ControlName(action.control));
     case UserAction::Space:
         return QStringLiteral("space on %1").arg(ControlName(action.control));
+    case UserAction::Enter:
     case UserAction::Arrow:
-        return QStringLiteral("%1 arrow on %2")
-            .arg(action.key == Qt::Key_Left ? "left" : "right", ControlName(action.control));
+        return QStringLiteral("%1 on %2").arg(KeyName(action.key), ControlName(action.control));
     case UserAction::Type:
         return QStringLiteral("type '%1'").arg(action.typed);
     case UserAction::Resize:
@@ -82,9 +105,15 @@ inline QString Describe(const UserAction& action) {
     return {};
 }
 
+inline bool PressesExit(const UserAction& action) {
+    const bool press = action.kind == UserAction::Click || action.kind == UserAction::Space ||
+                       action.kind == UserAction::Enter;
+    return press && action.control == 2;
+}
+
 // Does the action to the real window as a user would, and to the model as the program should.
 inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
-    QAbstractButton* control = Controls(form)[size_t(action.control)];
+    QWidget* control = Controls(form)[size_t(action.control)];
     const auto expect = [&] {
         switch (action.control) {
         case 0:
@@ -117,14 +146,21 @@ inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
         QTest::keyClick(control, Qt::Key_Space);
         expect();
         break;
+    case UserAction::Enter:
+        // Enter presses a push button; on a choice, a mark or the text box it does nothing.
+        control->setFocus();
+        QTest::keyClick(control, action.key,
+                        action.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (action.control <= 2)
+            expect();
+        break;
     case UserAction::Arrow:
-        // "Leftroom" stands left of "Rightroom": an arrow towards the other one moves the focus
-        // there, and the selection too when the focused one was selected.
+        // Every arrow key moves to the other room choice and chooses it.
         control->setFocus();
         QTest::keyClick(control, action.key);
-        if (action.control == 3 && action.key == Qt::Key_Right && model.leftroom)
+        if (action.control == 3)
             model.ChooseRightroom();
-        if (action.control == 4 && action.key == Qt::Key_Left && model.rightroom)
+        else
             model.ChooseLeftroom();
         break;
     case UserAction::Type:
@@ -140,8 +176,7 @@ inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
     }
     // "exit" closes the window; the test opens it again, active, as the user would find it, to
     // go on.
-    if ((action.kind == UserAction::Click || action.kind == UserAction::Space) &&
-        action.control == 2) {
+    if (PressesExit(action)) {
         if (form.isVisible())
             model.text = "<window still open after exit>";
         form.show();

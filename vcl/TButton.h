@@ -4,11 +4,15 @@
 
 #include <QPushButton>
 
-// A push button: OnClick fires when the user presses it, by mouse or by key.
+// A push button: OnClick fires when the user presses it, by mouse, Space or Enter. No button is
+// the window's default, so Enter presses only the button that has the focus.
 class TButton : public QPushButton, public TButtonControl {
     Q_OBJECT
     VCL_BUTTON_CONTROL_PROPERTIES
 
 public:
     Q_INVOKABLE explicit TButton(QWidget* owner);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

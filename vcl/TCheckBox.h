@@ -5,7 +5,8 @@
 #include <QCheckBox>
 
 // A two-state check box. OnClick fires on every change of Checked, made by the user or by the
-// program, after the change; setting the state it already has fires nothing.
+// program, after the change; setting the state it already has fires nothing. A click anywhere in
+// the control's rectangle toggles it.
 class TCheckBox : public QCheckBox, public TButtonControl {
     Q_OBJECT
     VCL_BUTTON_CONTROL_PROPERTIES
@@ -16,4 +17,7 @@ public:
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);
+
+protected:
+    bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 };
