@@ -158,16 +158,18 @@ void TForm::ApplyDesignedGeometry() {
 }
 
 bool TForm::event(QEvent* event) {
-    // The window manager's frame is known only some time after the window is first shown; the
-    // designed geometry is applied then, and once more when the frame becomes known.
+    // The window manager frames the window some time after it is first shown, and the frame Qt
+    // reports may change while it does; the designed geometry is applied on the first show and
+    // again on each change of the frame until the window is first painted, never after.
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || (shown_ && (type == QEvent::Move || type == QEvent::Resize))) {
-        const bool framed = !FrameSize().isNull();
-        if (!shown_ || (framed && !framed_)) {
+    if (!placed_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+                     type == QEvent::Paint)) {
+        if (type == QEvent::Show || (shown_ && FrameSize() != appliedFrame_)) {
             shown_ = true;
-            framed_ = framed;
+            appliedFrame_ = FrameSize();
             ApplyDesignedGeometry();
         }
+        placed_ = shown_ && type == QEvent::Paint;
     }
     return QWidget::event(event);
 }

@@ -112,8 +112,9 @@ private:
     int pixelsPerInch_ = 96;
     std::optional<QPoint> place_;
     QSize outerSize_;
+    QSize appliedFrame_;
     bool shown_ = false;
-    bool framed_ = false;
+    bool placed_ = false;
     TNotifyEvent onCreate_;
 };
 
