@@ -1,9 +1,13 @@
-# Sourced by the end-to-end tests: a private X server, and the program started on it.
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+# Sourced by the end-to-end tests: a private X server of $screen (1024x768 unless set), a window
+# manager on it if asked, the program started on it, and what it shows read back.
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen:-1024x768}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
 if [ ! -s "$work/display" ]; then
     echo "FAILED: Xvfb did not start:"
@@ -15,27 +19,9 @@ export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/sweep
 export XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 
-failed=0
-check() { # a description, then a command that must succeed
-    local what=$1
-    shift
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=1; fi
-}
-
-# Like check, but the command may take a while to come true: the program answers input in its own
-# time, so what the screen or the clipboard shows is read again until it agrees, for 10 s at most.
-eventually() {
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        if "$@"; then
-            echo "ok: $what"
-            return
-        fi
-        sleep 0.1
-    done
-    echo "FAILED: $what"
-    failed=1
+start_window_manager() {
+    openbox >"$work/openbox.log" 2>&1 &
+    for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
 }
 
 start_program() { # sets pid and window
@@ -45,20 +31,30 @@ start_program() { # sets pid and window
     sleep 0.3
 }
 
-# Waits for the program to end and checks that it ended at once with status 0.
-expect_exit() {
-    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "FAILED: the program is still running 5 s after $1"
-        failed=1
-        return
-    fi
-    local status=0
-    wait "$pid" || status=$?
-    check "$1 ends the program with status 0" [ "$status" -eq 0 ]
-    if [ -s "$work/program.log" ]; then
-        echo "FAILED: the program wrote:"
-        cat "$work/program.log"
-        failed=1
-    fi
+# The frame's extents (left right top bottom, all 0 with no window manager) and the client area
+# (x y width height), as the window manager and the X server see them now.
+measure() {
+    IFS=, read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p' | tr -d ' ') || true
+    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
+        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    [ -n "${x:-}" ]
+}
+
+click() { # a point in the client area
+    xdotool mousemove $((x + $1)) $((y + $2)) click 1
+}
+darkest() { # the lowest brightness, 0 to 255, in a WxH+X+Y area of the client, on screen now
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$1x$2+$((x + $3))+$((y + $4))" -colorspace Gray \
+        -format '%[fx:int(255*minima)]' info:
+}
+dark() { [ "$(darkest "$@")" -lt 200 ]; }
+black() { [ "$(darkest "$@")" -lt 60 ]; }
+white() { [ "$(darkest "$@")" -eq 255 ]; }
+text_box() { # what the text box holds, copied to the clipboard
+    click 100 42
+    xdotool key ctrl+a ctrl+c
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }

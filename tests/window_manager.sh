@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+# Under openbox, as a desktop user meets the window: the class that ties it to its desktop entry;
+# maximize and restore, from the title bar and from the window manager; a size dragged at the
+# corner that holds when the window is moved; a click anywhere on a check box or radio button;
+# and the keyboard alone: Tab, the arrows on the room choice, Enter and keypad Enter.
+set -euo pipefail
+program=$1
+desktop_entry=$2
+. "$(dirname "$0")/xsession.sh"
+start_window_manager
+start_program
+
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+check "the desktop entry's StartupWMClass ($startup_class) is the window's class ($wm_class)" \
+    [ "${startup_class:-none}" = "${wm_class:-unknown}" ]
+
+# Geometries are the frame's: left,top widthxheight, frame included.
+frame() { measure && echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"; }
+frame_is() { [ "$(frame)" = "$1" ]; }
+read -r _ _ areaWidth areaHeight _ < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',')
+maximized() {
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
+        xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
+        frame_is "0,0 ${areaWidth}x$areaHeight"
+}
+restored() {
+    ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && frame_is "$1"
+}
+double_click_title() {
+    measure
+    xdotool mousemove $((x + width / 2)) $((y - top / 2)) click --repeat 2 --delay 100 1
+}
+drag() { # from x,y by dx,dy on the screen, in steps as a hand moves
+    xdotool mousemove "$1" "$2" mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove $(($1 + $3 * step / 5)) $(($2 + $4 * step / 5))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+
+eventually "the window is first shown at 221,154 475x480" frame_is "221,154 475x480"
+designed=$(frame)
+double_click_title
+eventually "the first double-click on the title maximizes it to the work area" maximized
+double_click_title
+eventually "a second one restores it to $designed" restored "$designed"
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+eventually "the window manager's request maximizes it" maximized
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+eventually "and restores it to $designed" restored "$designed"
+
+measure
+drag $((x + width + right - 2)) $((y + height + bottom - 2)) 100 60
+sleep 0.3
+resized=$(frame)
+check "dragging the corner by 100,60 makes the window larger ($resized)" \
+    [ "${resized#* }" != "475x480" ]
+drag $((x + width / 2)) $((y - top / 2)) -150 -100
+moved() { [ "$(frame)" != "$resized" ] && [ "$(frame | cut -d' ' -f2)" = "${resized#* }" ]; }
+eventually "moving it by its title keeps the size the user gave" moved
+echo "the window is now at $(frame)"
+
+measure
+vacuum_left() { dark 10 10 117 121 && white 65 57 300 88; }
+vacuum_right() { dark 10 10 317 121 && white 65 57 100 88; }
+# The dot of a chosen radio button fills its middle.
+dot() { black 4 4 "$1" "$2"; }
+xdotool key Tab # from "clean", which has the focus at start, to the room choice
+xdotool key Down
+eventually "Down with no room chosen chooses Rightroom" dot 293 298
+check "and leaves Leftroom clear" eval '! dot 45 302'
+xdotool key Up
+eventually "Up chooses Leftroom round the end, and the vacuum goes there" vacuum_left
+xdotool key Right
+eventually "Right chooses Rightroom" vacuum_right
+xdotool key Left
+eventually "Left chooses Leftroom" vacuum_left
+xdotool key Down
+eventually "Down chooses Rightroom" vacuum_right
+
+click 140 300 # right of the "Leftroom" caption, inside the control
+eventually "a click right of the Leftroom caption chooses it" vacuum_left
+click 140 360 # right of the "LAshghal" caption, inside the control
+eventually "a click right of the LAshghal caption marks the left room" black 41 33 160 208
+
+xdotool key Return
+sleep 0.5
+check "Return on the check box neither unmarks it nor presses a button" black 41 33 160 208
+xdotool key Tab Tab Tab Tab Tab # past RAshghal, exit, the text box and start, to clean
+xdotool key Return
+eventually "Return on clean cleans the left room" white 41 33 160 208
+eventually "and the text box reads clean-" text_box clean-
+xdotool key Return
+sleep 0.5
+check "Return in the text box presses nothing" text_box clean-
+xdotool key shift+Tab # from the text box back to exit
+xdotool key KP_Enter
+expect_exit "keypad Enter on exit"
+exit $failed
