@@ -7,7 +7,8 @@ export DEBIAN_FRONTEND := noninteractive
 
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev \
 	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils \
-	desktop-file-utils appstream dpkg-dev file
+	desktop-file-utils appstream dpkg-dev file procps \
+	weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 
 .PHONY: all deps configure build run test install package bench fuzz screenshot pictures clean
 
