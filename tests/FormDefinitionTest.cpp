@@ -199,10 +199,11 @@ TEST(StartUp, ABrokenWindowEndsTheProgramWithAMessageAndStatusOne) {
                 TBrokenForm() { CreateFromDefinition(Definition({}, "    Left = x1\n")); }
             };
             TBrokenForm* form = nullptr;
+            Application->Initialize("layer_tests");
             Application->CreateForm(form);
         },
         testing::ExitedWithCode(1),
-        "sweeplet: cannot create the window .*: line 3: Button1.Left: expects a number");
+        "^layer_tests: cannot create the window TTestForm: line 3: Button1.Left: expects a number");
 }
 
 } // namespace

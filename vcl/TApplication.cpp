@@ -4,11 +4,6 @@
 #include <cstdlib>
 
 namespace {
-// The program takes no command line; Qt still wants one that outlives the application.
-int argumentCount = 1;
-char programName[] = "sweeplet";
-char* arguments[] = {programName, nullptr};
-
 TApplication instance;
 } // namespace
 
@@ -21,13 +16,18 @@ TApplication::~TApplication() {
     qtApplication_.reset();
 }
 
-void TApplication::Initialize() {
-    if (!QApplication::instance())
-        qtApplication_ = std::make_unique<QApplication>(argumentCount, arguments);
+void TApplication::Initialize(const std::string& programName) {
+    if (qtApplication_)
+        return;
+    programName_ = programName;
+    if (QApplication::instance())
+        return;
+    arguments_ = {programName_.data(), nullptr};
+    qtApplication_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
 }
 
 void TApplication::Abort(const char* formClass, const DefinitionError& error) {
-    std::fprintf(stderr, "%s: cannot create the window %s: %s\n", programName, formClass,
+    std::fprintf(stderr, "%s: cannot create the window %s: %s\n", programName_.c_str(), formClass,
                  error.what());
     forms_.clear();
     qtApplication_.reset();

@@ -4,7 +4,9 @@
 #include "vcl/TForm.h"
 
 #include <QApplication>
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 // The application object: it owns the forms and runs the message loop. The first form created
@@ -14,7 +16,9 @@ public:
     TApplication();
     ~TApplication();
 
-    void Initialize();
+    // Starts Qt with the program's name as its whole command line, since the program takes no
+    // arguments; the name also begins the message of a window that cannot be created.
+    void Initialize(const std::string& programName);
 
     // A window whose definition is wrong ends the program with a message and status 1.
     template <class Form> void CreateForm(Form*& reference) {
@@ -35,6 +39,10 @@ public:
 private:
     [[noreturn]] void Abort(const char* formClass, const DefinitionError& error);
 
+    // What Qt is given as the command line, which must outlive its application object.
+    std::string programName_;
+    int argumentCount_ = 1;
+    std::array<char*, 2> arguments_{};
     std::unique_ptr<QApplication> qtApplication_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

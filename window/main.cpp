@@ -6,7 +6,7 @@
 int main() {
     // Wayland compositors tie the window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName("org.sweeplet.Sweeplet");
-    Application->Initialize();
+    Application->Initialize("sweeplet");
     Application->CreateForm(Form1);
     Application->Run();
     return 0;
