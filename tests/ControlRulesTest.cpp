@@ -6,6 +6,7 @@
 #include "vcl/TImage.h"
 #include "vcl/TRadioButton.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -200,6 +201,25 @@ TEST_F(UserInput, AClickRightOfTheCaptionTogglesAndSelects) {
     EXPECT_TRUE(window.box->Checked());
     EXPECT_TRUE(window.left->Checked());
     EXPECT_EQ(window.log, (Log{"box checked", "left checked"}));
+}
+
+// Tab goes by TabOrder, lowest first, from the moment a number is set, on a window already shown.
+TEST_F(UserInput, TabFollowsTheTabOrderWheneverItIsSet) {
+    const auto afterTab = [](QWidget* from) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    window.button->SetTabOrder(0);
+    window.box->SetTabOrder(1);
+    window.edit->SetTabOrder(2);
+    EXPECT_EQ(afterTab(window.button), window.box);
+    EXPECT_EQ(afterTab(window.box), window.edit);
+
+    window.box->SetTabOrder(3);
+    EXPECT_EQ(window.box->TabOrder(), 3);
+    EXPECT_EQ(afterTab(window.button), window.edit);
+    EXPECT_EQ(afterTab(window.edit), window.box);
 }
 
 TEST(ProgramChange, CheckBoxFiresOnlyWhenTheStateChanges) {

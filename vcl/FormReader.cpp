@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QMetaProperty>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -41,7 +40,6 @@ public:
         for (const ObjectDefinition& child : definition.children)
             CreateControl(child);
         CheckFields(definition);
-        ArrangeTabOrder();
         for (const Event& event : events_)
             event.property.write(event.target, event.handler);
     }
@@ -172,11 +170,18 @@ private:
         return image;
     }
 
+    // A control needs no field: one that no handler touches, such as a picture, may have none,
+    // and is made all the same, owned by the window and found by its name. A name that the
+    // window class publishes is a field, which must take the control; the properties of TForm
+    // itself (Caption, Font, ...) are no fields, and their names name no control.
     void PublishField(QObject& object, const ObjectDefinition& definition) {
         const int index =
             form_.metaObject()->indexOfProperty(definition.name.toLatin1().constData());
-        if (index < TForm::staticMetaObject.propertyCount())
+        if (index < 0)
             return;
+        if (index < TForm::staticMetaObject.propertyCount())
+            Fail(definition.line, definition.name,
+                 QStringLiteral("names a property of the window, not a field"));
         const QMetaProperty field = form_.metaObject()->property(index);
         if (!field.write(&form_, QVariant::fromValue(&object)))
             Fail(definition.line, definition.name,
@@ -195,19 +200,6 @@ private:
                      QStringLiteral("no object for the field %1")
                          .arg(QLatin1StringView(field.name())));
         }
-    }
-
-    void ArrangeTabOrder() {
-        std::vector<std::pair<int, QWidget*>> order;
-        for (QWidget* control : form_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QVariant tabOrder = control->property("TabOrder");
-            if (tabOrder.isValid() && tabOrder.toInt() >= 0)
-                order.emplace_back(tabOrder.toInt(), control);
-        }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t next = 1; next < order.size(); ++next)
-            QWidget::setTabOrder(order[next - 1].second, order[next].second);
     }
 
     struct Event {

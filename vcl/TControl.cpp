@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 TControl::TControl(QWidget& widget) : widget_(widget) {}
 
@@ -49,6 +52,29 @@ bool TControl::Visible() const {
 void TControl::SetVisible(bool visible) {
     if (visible != Visible())
         widget_.setVisible(visible);
+}
+
+void TWinControl::SetTabOrder(int tabOrder) {
+    if (tabOrder == tabOrder_)
+        return;
+    tabOrder_ = tabOrder;
+    ArrangeTabOrder();
+}
+
+void TWinControl::ArrangeTabOrder() const {
+    QWidget* window = Widget().parentWidget();
+    if (!window)
+        return;
+    std::vector<std::pair<int, QWidget*>> order;
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* winControl = dynamic_cast<const TWinControl*>(control);
+        if (winControl && winControl->tabOrder_ >= 0)
+            order.emplace_back(winControl->tabOrder_, control);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t next = 1; next < order.size(); ++next)
+        QWidget::setTabOrder(order[next - 1].second, order[next].second);
 }
 
 TButtonControl::TButtonControl(QAbstractButton& button) : TWinControl(button), button_(button) {}

@@ -27,6 +27,9 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
+protected:
+    QWidget& Widget() const { return widget_; }
+
 private:
     void Place(const QRect& geometry);
 
@@ -38,10 +41,15 @@ class TWinControl : public TControl {
 public:
     using TControl::TControl;
 
+    // Tab goes through a window's controls from the lowest TabOrder up, at once whenever one is
+    // set; controls of the same number go in the order they were made, and one of -1, as a
+    // control starts, keeps the place Qt gave it.
     int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+    void SetTabOrder(int tabOrder);
 
 private:
+    void ArrangeTabOrder() const;
+
     int tabOrder_ = -1;
 };
 
