@@ -12,8 +12,8 @@ inline QByteArray AssetBytes(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Picture bytes in a definition's {hex} block, tagged with their picture class.
-inline QByteArray PictureBlock(const QByteArray& pictureClass, const QByteArray& file) {
+// Picture bytes as a definition stores them, tagged with their picture class.
+inline QByteArray PictureData(const QByteArray& pictureClass, const QByteArray& file) {
     QByteArray data;
     data += char(pictureClass.size());
     data += pictureClass;
@@ -21,5 +21,10 @@ inline QByteArray PictureBlock(const QByteArray& pictureClass, const QByteArray&
     for (int shift = 0; shift < 32; shift += 8)
         data += char((size >> shift) & 0xFF);
     data += file;
-    return "{" + data.toHex().toUpper() + "}";
+    return data;
+}
+
+// The same in a definition's {hex} block.
+inline QByteArray PictureBlock(const QByteArray& pictureClass, const QByteArray& file) {
+    return "{" + PictureData(pictureClass, file).toHex().toUpper() + "}";
 }

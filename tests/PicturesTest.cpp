@@ -2,7 +2,15 @@
 
 #include "Fixtures.h"
 
+#include <QtEndian>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -14,6 +22,8 @@ bool AllWhite(const QImage& image) {
     return true;
 }
 
+using Decoder = QImage (*)(QByteArrayView, QString*);
+
 TEST(DecodeJpeg, ReadsTheRoomPicture) {
     QString error;
     const QImage room = DecodeJpeg(AssetBytes("room.jpg"), &error);
@@ -21,52 +31,6 @@ TEST(DecodeJpeg, ReadsTheRoomPicture) {
     EXPECT_EQ(room.size(), QSize(235, 215));
     EXPECT_TRUE(AllWhite(room));
 }
-
-QByteArray Damaged(QByteArray bytes, qsizetype at) {
-    for (qsizetype i = at; i < at + 16 && i < bytes.size(); ++i)
-        bytes[i] = char(0xA5);
-    return bytes;
-}
-
-// A JPEG that claims a size no window needs.
-QByteArray Claiming(int width, int height) {
-    QByteArray bytes = AssetBytes("room.jpg");
-    const qsizetype frame = bytes.indexOf("\xFF\xC0");
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width);
-    return bytes;
-}
-
-struct BadJpeg {
-    const char* name;
-    QByteArray bytes;
-    const char* message;
-};
-
-class BrokenJpeg : public testing::TestWithParam<BadJpeg> {};
-
-TEST_P(BrokenJpeg, ReturnsAnErrorInsteadOfAPicture) {
-    QString error;
-    EXPECT_TRUE(DecodeJpeg(GetParam().bytes, &error).isNull());
-    EXPECT_EQ(error, GetParam().message);
-}
-
-const QByteArray room = AssetBytes("room.jpg");
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, BrokenJpeg,
-    testing::Values(
-        BadJpeg{"Empty", {}, "Empty input file"},
-        BadJpeg{"NotAJpeg", "BM not a jpeg at all", "Not a JPEG file: starts with 0x42 0x4d"},
-        BadJpeg{"TruncatedInTheHeader", room.left(100), "Premature end of JPEG file"},
-        BadJpeg{"TruncatedInTheData", room.left(room.size() - 40), "Premature end of JPEG file"},
-        BadJpeg{"DamagedFrameHeader", Damaged(room, room.indexOf("\xFF\xC0") + 2),
-                "Bogus marker length"},
-        BadJpeg{"ClaimsSixtyThousandSquare", Claiming(60000, 60000),
-                "a JPEG of 60000x60000 pixels is too large"}),
-    ByRowName());
 
 TEST(DecodeBitmap, ReadsTheVacuumAndTheRubbish) {
     QString error;
@@ -80,34 +44,232 @@ TEST(DecodeBitmap, ReadsTheVacuumAndTheRubbish) {
                         rubbish.pixel(x, y) == qRgb(255, 255, 255));
 }
 
-QByteArray WithSize(qint32 width, qint32 height) {
-    QByteArray bytes = AssetBytes("vacuum.bmp");
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes[18 + shift / 8] = char((width >> shift) & 0xFF);
-        bytes[22 + shift / 8] = char((height >> shift) & 0xFF);
+const QByteArray room = AssetBytes("room.jpg");
+const QByteArray vacuum = AssetBytes("vacuum.bmp");
+
+// A white JPEG of that size.
+QByteArray Jpeg(int width, int height) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(width) * 3, 255);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
     }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
     return bytes;
 }
 
-TEST(DecodeBitmap, RefusesDamagedAndOversizedBitmaps) {
-    const struct {
-        const char* name;
-        QByteArray bytes;
-        const char* message;
-    } cases[] = {
-        {"truncated", AssetBytes("vacuum.bmp").left(5000), "the bitmap is cut short"},
-        {"header only", AssetBytes("vacuum.bmp").left(54), "the bitmap is cut short"},
-        {"not a bitmap", AssetBytes("room.jpg"), "not a Windows bitmap"},
-        {"huge", WithSize(60000, 60000), "a bitmap of 60000x60000 pixels is out of bounds"},
-        {"overflowing", WithSize(0x7FFFFFFF, -0x7FFFFFFF),
-         "a bitmap of 2147483647x2147483647 pixels is out of bounds"},
-        {"empty", WithSize(0, 57), "a bitmap of 0x57 pixels is out of bounds"},
-    };
-    for (const auto& bitmap : cases) {
-        QString error;
-        EXPECT_TRUE(DecodeBitmap(bitmap.bytes, &error).isNull()) << bitmap.name;
-        EXPECT_EQ(error, bitmap.message) << bitmap.name;
-    }
+// The room picture with another size in its frame header: its data no longer fits.
+QByteArray Claiming(int width, int height) {
+    QByteArray bytes = room;
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width);
+    return bytes;
 }
+
+QByteArray Damaged(QByteArray bytes, qsizetype at) {
+    for (qsizetype i = at; i < at + 16 && i < bytes.size(); ++i)
+        bytes[i] = char(0xA5);
+    return bytes;
+}
+
+struct BitmapHeader {
+    qint32 width;
+    qint32 height;
+    quint16 bitsPerPixel = 24;
+    quint32 compression = 0;
+    quint32 headerSize = 40;
+};
+
+// A black Windows bitmap with that header and all the pixels it calls for.
+QByteArray Bitmap(const BitmapHeader& header) {
+    const qint64 rowSize = (qint64(header.width) * header.bitsPerPixel + 31) / 32 * 4;
+    const qint64 pixels = rowSize * std::abs(qint64(header.height));
+    QByteArray bytes(14 + 40, '\0');
+    auto* at = reinterpret_cast<uchar*>(bytes.data());
+    at[0] = 'B';
+    at[1] = 'M';
+    qToLittleEndian<quint32>(quint32(bytes.size() + pixels), at + 2);
+    qToLittleEndian<quint32>(14 + 40, at + 10);
+    qToLittleEndian<quint32>(header.headerSize, at + 14);
+    qToLittleEndian<qint32>(header.width, at + 18);
+    qToLittleEndian<qint32>(header.height, at + 22);
+    qToLittleEndian<quint16>(1, at + 26);
+    qToLittleEndian<quint16>(header.bitsPerPixel, at + 28);
+    qToLittleEndian<quint32>(header.compression, at + 30);
+    if (pixels > 0 && pixels < (1 << 28))
+        bytes += QByteArray(qsizetype(pixels), '\0');
+    return bytes;
+}
+
+struct BadPicture {
+    const char* name;
+    QByteArray bytes;
+    const char* message;
+};
+
+void ExpectRefused(Decoder decode, const BadPicture& picture) {
+    QString error;
+    EXPECT_TRUE(decode(picture.bytes, &error).isNull());
+    EXPECT_EQ(error, picture.message);
+}
+
+// libjpeg's own messages come through as they are; a few of them stand for the rest.
+class BrokenJpeg : public testing::TestWithParam<BadPicture> {};
+
+TEST_P(BrokenJpeg, ReturnsAnErrorInsteadOfAPicture) {
+    ExpectRefused(DecodeJpeg, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenJpeg,
+    testing::Values(
+        BadPicture{"Empty", {}, "Empty input file"},
+        BadPicture{"NotAJpeg", "BM not a jpeg at all", "Not a JPEG file: starts with 0x42 0x4d"},
+        BadPicture{"TruncatedInTheHeader", room.left(100), "Premature end of JPEG file"},
+        BadPicture{"TruncatedInTheData", room.left(room.size() - 40), "Premature end of JPEG file"},
+        BadPicture{"DamagedFrameHeader", Damaged(room, room.indexOf("\xFF\xC0") + 2),
+                   "Bogus marker length"},
+        BadPicture{"OneColumnWiderThanTheLimit", Claiming(4097, 215),
+                   "a JPEG of 4097x215 pixels is too large"},
+        BadPicture{"OneRowTallerThanTheLimit", Claiming(235, 4097),
+                   "a JPEG of 235x4097 pixels is too large"},
+        BadPicture{"ClaimsSixtyThousandSquare", Claiming(60000, 60000),
+                   "a JPEG of 60000x60000 pixels is too large"}),
+    ByRowName());
+
+// Every message of the bitmap reader but the one for a lack of memory, which has a test of its own.
+class BrokenBitmap : public testing::TestWithParam<BadPicture> {};
+
+TEST_P(BrokenBitmap, ReturnsAnErrorInsteadOfAPicture) {
+    ExpectRefused(DecodeBitmap, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenBitmap,
+    testing::Values(BadPicture{"Empty", {}, "not a Windows bitmap"},
+                    BadPicture{"ShorterThanItsHeaders", vacuum.left(53), "not a Windows bitmap"},
+                    BadPicture{"AJpeg", room, "not a Windows bitmap"},
+                    BadPicture{"CoreHeader", Bitmap({.width = 66, .height = 57, .headerSize = 12}),
+                               "an unsupported bitmap header"},
+                    BadPicture{"OneColumnWiderThanTheLimit", Bitmap({.width = 4097, .height = 1}),
+                               "a bitmap of 4097x1 pixels is out of bounds"},
+                    BadPicture{"OneRowTallerThanTheLimit", Bitmap({.width = 1, .height = 4097}),
+                               "a bitmap of 1x4097 pixels is out of bounds"},
+                    BadPicture{"NoColumns", Bitmap({.width = 0, .height = 57}),
+                               "a bitmap of 0x57 pixels is out of bounds"},
+                    BadPicture{"NoRows", Bitmap({.width = 66, .height = 0}),
+                               "a bitmap of 66x0 pixels is out of bounds"},
+                    BadPicture{"NegativeWidth", Bitmap({.width = -66, .height = 57}),
+                               "a bitmap of -66x57 pixels is out of bounds"},
+                    BadPicture{"SixtyThousandSquare", Bitmap({.width = 60000, .height = 60000}),
+                               "a bitmap of 60000x60000 pixels is out of bounds"},
+                    BadPicture{"SidesThatOverflow",
+                               Bitmap({.width = 0x7FFFFFFF, .height = -0x7FFFFFFF}),
+                               "a bitmap of 2147483647x2147483647 pixels is out of bounds"},
+                    BadPicture{"Truncated", vacuum.left(5000), "the bitmap is cut short"},
+                    BadPicture{"HeadersOnly", vacuum.left(54), "the bitmap is cut short"},
+                    BadPicture{"CompressionThatQtRefuses",
+                               Bitmap({.width = 66, .height = 57, .compression = 1}),
+                               "the bitmap's bytes do not decode"}),
+    ByRowName());
+
+struct PictureAtALimit {
+    const char* name;
+    Decoder decode;
+    QByteArray bytes;
+    QSize size;
+};
+
+class LargestPicture : public testing::TestWithParam<PictureAtALimit> {};
+
+TEST_P(LargestPicture, IsStillDecoded) {
+    QString error;
+    const QImage image = GetParam().decode(GetParam().bytes, &error);
+    EXPECT_EQ(image.size(), GetParam().size) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachSide, LargestPicture,
+    testing::Values(PictureAtALimit{"JpegAsWideAsAllowed", DecodeJpeg, Jpeg(4096, 1), {4096, 1}},
+                    PictureAtALimit{"JpegAsTallAsAllowed", DecodeJpeg, Jpeg(1, 4096), {1, 4096}},
+                    PictureAtALimit{"BitmapAsWideAsAllowed",
+                                    DecodeBitmap,
+                                    Bitmap({.width = 4096, .height = 1}),
+                                    {4096, 1}},
+                    PictureAtALimit{"BitmapAsTallAsAllowed",
+                                    DecodeBitmap,
+                                    Bitmap({.width = 1, .height = 4096}),
+                                    {1, 4096}}),
+    ByRowName());
+
+// Decodes with the address space capped a little above what the process has mapped, writes the
+// error to standard error and ends the process: with status 0 if there was no picture.
+[[noreturn]] void DecodeWithLittleMemory(Decoder decode, const QByteArray& bytes) {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlim_t limit = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (16 << 20);
+    const rlimit addressSpace{limit, limit};
+    setrlimit(RLIMIT_AS, &addressSpace);
+    QString error;
+    const bool refused = decode(bytes, &error).isNull();
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    std::_Exit(refused ? 0 : 1);
+}
+
+// A picture within the bounds whose pixels find no memory: 64 MiB for 4096 by 4096.
+TEST(OutOfMemory, EachDecoderSaysSoInsteadOfAPicture) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' allocator reserves its address space up front";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DecodeWithLittleMemory(DecodeJpeg, Claiming(4096, 4096)),
+                testing::ExitedWithCode(0), "no memory for the picture\n$");
+    EXPECT_EXIT(DecodeWithLittleMemory(DecodeBitmap, Bitmap({.width = 4096, .height = 4096})),
+                testing::ExitedWithCode(0), "no memory for the picture\n$");
+}
+
+// A picture as a definition stores it: the picture class, the size, the bytes.
+class BrokenPictureData : public testing::TestWithParam<BadPicture> {};
+
+TEST_P(BrokenPictureData, ReturnsAnErrorInsteadOfAPicture) {
+    ExpectRefused(DecodePictureData, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenPictureData,
+    testing::Values(BadPicture{"Empty", {}, "no picture class"},
+                    BadPicture{"SizeCutShort", PictureData("TBitmap", {}).left(10),
+                               "the picture's header is cut short"},
+                    BadPicture{"SizeDisagrees", PictureData("TBitmap", "B").replace(8, 1, "\x05"),
+                               "TBitmap says 5 bytes but holds 1"},
+                    BadPicture{"UnknownPictureClass", PictureData("TGIFImage", "GIF89a"),
+                               "unknown picture class 'TGIFImage'"},
+                    BadPicture{"TruncatedBitmap", PictureData("TBitmap", vacuum.left(3000)),
+                               "TBitmap bytes do not decode: the bitmap is cut short"},
+                    BadPicture{"JpegCalledABitmap", PictureData("TBitmap", room),
+                               "TBitmap bytes do not decode: not a Windows bitmap"},
+                    BadPicture{"TruncatedJpeg", PictureData("TJPEGImage", room.left(700)),
+                               "TJPEGImage bytes do not decode: Premature end of JPEG file"}),
+    ByRowName());
 
 } // namespace

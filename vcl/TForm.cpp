@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -124,6 +125,20 @@ void TForm::CreateFromDefinition(QByteArrayView definition) {
     ReadForm(*this, ParseFormDefinition(definition));
     if (onCreate_)
         onCreate_(this);
+}
+
+void TForm::CreateFromResource(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || !resource.data())
+        throw DefinitionError(QStringLiteral("no resource %1").arg(path).toStdString());
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        throw DefinitionError(
+            QStringLiteral("the resource %1 is compressed; a window definition is stored "
+                           "uncompressed")
+                .arg(path)
+                .toStdString());
+    CreateFromDefinition(
+        QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
 }
 
 // While the window manager takes the window into its frame, the margins Qt reports for a moment

@@ -97,6 +97,9 @@ protected:
     // Builds the controls from the window definition's text, then fires OnCreate. Throws a
     // DefinitionError that names what the definition got wrong.
     void CreateFromDefinition(QByteArrayView definition);
+    // The same from the definition embedded as the Qt resource of that path, which must be
+    // stored uncompressed: it is read where it lies.
+    void CreateFromResource(const QString& path);
 
     bool event(QEvent* event) override;
 
