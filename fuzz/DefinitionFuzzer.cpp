@@ -1,22 +1,11 @@
 // Any bytes as a window definition: the reader either builds the window or says what is wrong.
 
-#include "vcl/FormReader.h"
-#include "vcl/TButton.h"
-#include "vcl/TForm.h"
+#include "../tests/TestForm.h"
+#include "vcl/FormDefinition.h"
 
 #include <QApplication>
 #include <cstdint>
 #include <cstdlib>
-
-// A window with a field and a handler that uses it, as the program's own window has.
-class TFuzzForm : public TForm {
-    Q_OBJECT
-    Q_PROPERTY(TButton* Button1 MEMBER Button1)
-
-public:
-    TButton* Button1 = nullptr;
-    Q_INVOKABLE void Button1Click(QObject*) { Button1->SetCaption(Button1->Caption() + '-'); }
-};
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
@@ -27,14 +16,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// The window the tests read definitions into: it has a field and a handler that uses it, as the
+// program's own window has.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        TFuzzForm form;
-        ReadForm(form, ParseFormDefinition(
-                           QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size))));
+        TTestForm form;
+        form.CreateFromDefinition(
+            QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     } catch (const DefinitionError&) {
     }
     return 0;
 }
-
-#include "DefinitionFuzzer.moc"
