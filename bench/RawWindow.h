@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
+namespace RawQt {
+
 // A picture control as raw Qt makes one: a widget that draws its image from its top-left corner.
 class Picture : public QWidget {
 public:
@@ -30,7 +32,7 @@ private:
     QImage image_;
 };
 
-struct RawControls {
+struct Controls {
     Picture* vacuum;
     Picture* leftRubbish;
     Picture* rightRubbish;
@@ -45,11 +47,11 @@ Control* Place(QWidget* window, const QRect& geometry, const QString& caption) {
     return control;
 }
 
-inline RawControls PlaceControls(QWidget& window, const QImage& room, const QImage& vacuum,
-                                 const QImage& rubbish) {
+inline Controls PlaceControls(QWidget& window, const QImage& room, const QImage& vacuum,
+                              const QImage& rubbish) {
     window.setWindowTitle(QStringLiteral("sweeplet"));
     window.setGeometry(221, 154, 475, 480);
-    RawControls controls{};
+    Controls controls{};
     new Picture(&window, {31, 72, 202, 201}, room);
     new Picture(&window, {247, 72, 202, 201}, room);
     controls.vacuum = new Picture(&window, {300, 88, 65, 57}, vacuum);
@@ -66,3 +68,5 @@ inline RawControls PlaceControls(QWidget& window, const QImage& room, const QIma
     Place<QPushButton>(&window, {288, 400, 75, 25}, QStringLiteral("start"));
     return controls;
 }
+
+} // namespace RawQt

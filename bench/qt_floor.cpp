@@ -16,8 +16,8 @@ QImage Plain(int width, int height, const QColor& colour) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
-    PlaceControls(window, Plain(202, 201, Qt::white), Plain(65, 57, Qt::gray),
-                  Plain(41, 33, Qt::darkGray));
+    RawQt::PlaceControls(window, Plain(202, 201, Qt::white), Plain(65, 57, Qt::gray),
+                         Plain(41, 33, Qt::darkGray));
     window.show();
     return QApplication::exec();
 }

@@ -83,7 +83,7 @@ struct RawWindow {
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(11);
         window.setFont(font);
-        controls = PlaceControls(window, room, vacuumPicture, rubbishPicture);
+        controls = RawQt::PlaceControls(window, room, vacuumPicture, rubbishPicture);
     }
 
     // Rubbish in both rooms, the vacuum in the right one, nothing written.
@@ -103,7 +103,7 @@ struct RawWindow {
     }
 
     QWidget window;
-    RawControls controls{};
+    RawQt::Controls controls{};
 };
 
 void SetUp(TForm1& form) {
