@@ -33,23 +33,9 @@ done
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-chmod 700 "$work"
 
-# A private X server that is not reset between clients, and a session bus address where there is
-# none, so that neither a server reset nor a wait for D-Bus is part of any run.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-exec 3>&-
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
-export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/sweeplet-bench
-export XDG_RUNTIME_DIR=$work
-unset SESSION_MANAGER WAYLAND_DISPLAY
+. "$(dirname "$0")/../tests/xvfb.sh"
+start_xvfb "$work"
 
 # Appends "RUN MILLISECONDS PEAK_KIB" to the program's file, NA for a run that failed; what the
 # meter or the program wrote goes to the messages.

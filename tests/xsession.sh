@@ -6,18 +6,8 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 "${screen:-1024x768}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-if [ ! -s "$work/display" ]; then
-    echo "FAILED: Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
-export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/sweeplet-tests
-export XDG_RUNTIME_DIR=$work
-chmod 700 "$work"
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb "$work" "${screen:-1024x768}" || exit 1
 
 start_window_manager() {
     openbox >"$work/openbox.log" 2>&1 &
