@@ -1,5 +1,6 @@
 // Runs a fuzz target once over every file of the folders given, without a fuzzing engine, so that
-// every input that ever crashed it stays a regression case of the ordinary test run.
+// every input that ever crashed it stays a regression case of the ordinary test run. A file that
+// does not open fails the run, as an input left out would pass unseen.
 
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     for (int folder = 1; folder < argc; ++folder) {
         for (const auto& entry : std::filesystem::directory_iterator(argv[folder])) {
             std::ifstream file(entry.path(), std::ios::binary);
+            if (!file) {
+                std::fprintf(stderr, "cannot open %s\n", entry.path().c_str());
+                return 1;
+            }
             const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
             LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
             ++inputs;
