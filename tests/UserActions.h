@@ -7,25 +7,39 @@
 #include <QRandomGenerator>
 #include <vector>
 
+// The controls the actions name, by their places in Controls(): the three push buttons, the two
+// room choices, the two marks, the text box.
+enum ControlIndex {
+    Clean,
+    Start,
+    Exit,
+    Leftroom,
+    Rightroom,
+    LAshghal,
+    RAshghal,
+    TextBox,
+    ControlCount
+};
+
 // One thing a user does to the window, drawn at random, and what it does to the model.
 struct UserAction {
     enum Kind { Click, Space, Enter, Arrow, Type, Resize, Paint };
     Kind kind;
-    int control; // index into Controls(), for Click, Space and Enter; for Arrow, 3 or 4
+    ControlIndex control; // for Click, Space and Enter; for Arrow, Leftroom or Rightroom
     Qt::Key key; // for Arrow: one of the four arrow keys; for Enter: Return or the keypad's Enter
     QString typed;
     QSize size;
 };
 
-// The seven buttons and choices, then the text box, in the order the actions name them.
+// The seven buttons and choices, then the text box, in the order of ControlIndex.
 inline std::vector<QWidget*> Controls(TForm1& form) {
     return {form.Button1,      form.Button2,   form.Button3,   form.RadioButton1,
             form.RadioButton2, form.CheckBox1, form.CheckBox2, form.Edit1};
 }
 
-inline const char* ControlName(int control) {
-    static const char* const names[] = {"clean",     "start",    "exit",     "Leftroom",
-                                        "Rightroom", "LAshghal", "RAshghal", "the text box"};
+inline const char* ControlName(ControlIndex control) {
+    static const char* const names[ControlCount] = {
+        "clean", "start", "exit", "Leftroom", "Rightroom", "LAshghal", "RAshghal", "the text box"};
     return names[control];
 }
 
@@ -46,6 +60,11 @@ inline const char* KeyName(Qt::Key key) {
     }
 }
 
+// One of the controls before the one given.
+inline ControlIndex RandomControl(QRandomGenerator& random, ControlIndex end) {
+    return ControlIndex(random.bounded(int(end)));
+}
+
 inline std::vector<UserAction> RandomActions(quint32 seed, int count) {
     QRandomGenerator random(seed);
     std::vector<UserAction> actions;
@@ -53,34 +72,37 @@ inline std::vector<UserAction> RandomActions(quint32 seed, int count) {
     for (int step = 0; step < count; ++step) {
         const int roll = random.bounded(100);
         if (roll < 50) {
-            actions.push_back({UserAction::Click, random.bounded(7), {}, {}, {}});
+            actions.push_back({UserAction::Click, RandomControl(random, TextBox), {}, {}, {}});
         } else if (roll < 68) {
-            actions.push_back({UserAction::Space, random.bounded(7), {}, {}, {}});
+            actions.push_back({UserAction::Space, RandomControl(random, TextBox), {}, {}, {}});
         } else if (roll < 76) {
             // The text box as well, where Enter does nothing.
             actions.push_back({UserAction::Enter,
-                               random.bounded(8),
+                               RandomControl(random, ControlCount),
                                random.bounded(2) ? Qt::Key_Return : Qt::Key_Enter,
                                {},
                                {}});
         } else if (roll < 85) {
             static constexpr Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                                                  Qt::Key_Down};
-            actions.push_back(
-                {UserAction::Arrow, random.bounded(3, 5), arrows[random.bounded(4)], {}, {}});
+            actions.push_back({UserAction::Arrow,
+                               ControlIndex(random.bounded(int(Leftroom), Rightroom + 1)),
+                               arrows[random.bounded(4)],
+                               {},
+                               {}});
         } else if (roll < 93) {
             QString typed;
             for (int letter = random.bounded(1, 5); letter > 0; --letter)
                 typed += QChar(u"abcxyz-C "[random.bounded(9)]);
-            actions.push_back({UserAction::Type, 0, {}, typed, {}});
+            actions.push_back({UserAction::Type, TextBox, {}, typed, {}});
         } else if (roll < 97) {
             actions.push_back({UserAction::Resize,
-                               0,
+                               {},
                                {},
                                {},
                                {random.bounded(120, 900), random.bounded(100, 800)}});
         } else {
-            actions.push_back({UserAction::Paint, 0, {}, {}, {}});
+            actions.push_back({UserAction::Paint, {}, {}, {}, {}});
         }
     }
     return actions;
@@ -108,7 +130,7 @@ inline QString Describe(const UserAction& action) {
 inline bool PressesExit(const UserAction& action) {
     const bool press = action.kind == UserAction::Click || action.kind == UserAction::Space ||
                        action.kind == UserAction::Enter;
-    return press && action.control == 2;
+    return press && action.control == Exit;
 }
 
 // Does the action to the real window as a user would, and to the model as the program should.
@@ -116,23 +138,25 @@ inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
     QWidget* control = Controls(form)[size_t(action.control)];
     const auto expect = [&] {
         switch (action.control) {
-        case 0:
+        case Clean:
             model.Clean();
             break;
-        case 1:
+        case Start:
             model.Start();
             break;
-        case 3:
+        case Leftroom:
             model.ChooseLeftroom();
             break;
-        case 4:
+        case Rightroom:
             model.ChooseRightroom();
             break;
-        case 5:
+        case LAshghal:
             model.ToggleLAshghal();
             break;
-        case 6:
+        case RAshghal:
             model.ToggleRAshghal();
+            break;
+        default: // "exit" changes nothing in the model, and the text box takes no press
             break;
         }
     };
@@ -151,14 +175,14 @@ inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
         control->setFocus();
         QTest::keyClick(control, action.key,
                         action.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        if (action.control <= 2)
+        if (action.control <= Exit)
             expect();
         break;
     case UserAction::Arrow:
         // Every arrow key moves to the other room choice and chooses it.
         control->setFocus();
         QTest::keyClick(control, action.key);
-        if (action.control == 3)
+        if (action.control == Leftroom)
             model.ChooseRightroom();
         else
             model.ChooseLeftroom();
