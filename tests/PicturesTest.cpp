@@ -99,10 +99,13 @@ struct BitmapHeader {
     quint32 headerSize = 40;
 };
 
-// A black Windows bitmap with that header and all the pixels it calls for.
+// A black Windows bitmap with that header, and all the pixels it calls for if they take less
+// than 256 MiB.
 QByteArray Bitmap(const BitmapHeader& header) {
     const qint64 rowSize = (qint64(header.width) * header.bitsPerPixel + 31) / 32 * 4;
-    const qint64 pixels = rowSize * std::abs(qint64(header.height));
+    const qint64 rows = std::abs(qint64(header.height));
+    const bool small = rowSize > 0 && rows > 0 && rowSize < (qint64(1) << 28) / rows;
+    const qint64 pixels = small ? rowSize * rows : 0;
     QByteArray bytes(14 + 40, '\0');
     auto* at = reinterpret_cast<uchar*>(bytes.data());
     at[0] = 'B';
@@ -115,8 +118,7 @@ QByteArray Bitmap(const BitmapHeader& header) {
     qToLittleEndian<quint16>(1, at + 26);
     qToLittleEndian<quint16>(header.bitsPerPixel, at + 28);
     qToLittleEndian<quint32>(header.compression, at + 30);
-    if (pixels > 0 && pixels < (1 << 28))
-        bytes += QByteArray(qsizetype(pixels), '\0');
+    bytes += QByteArray(qsizetype(pixels), '\0');
     return bytes;
 }
 
