@@ -109,15 +109,17 @@ private:
     void ApplyOuterSize();
     void ApplyDesignedGeometry();
 
+    // event() reads these as soon as the first part below is made, since a new child sends its
+    // window an event: they come first, and so are set by then.
+    QSize appliedFrame_;
+    bool shown_ = false;
+    bool placed_ = false;
     TFont* font_;
     TPicture* icon_;
     Vcl::TColor color_ = Vcl::clBtnFace;
     int pixelsPerInch_ = 96;
     std::optional<QPoint> place_;
     QSize outerSize_;
-    QSize appliedFrame_;
-    bool shown_ = false;
-    bool placed_ = false;
     TNotifyEvent onCreate_;
 };
 
