@@ -46,7 +46,7 @@ test: build
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWEEPLET_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
@@ -80,7 +80,7 @@ fuzz:
 	mkdir -p build-fuzz/crashes
 	for target in $(FUZZ_TARGETS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
-		QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 			build-fuzz/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 			-artifact_prefix=build-fuzz/crashes/$$target- \
 			build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \

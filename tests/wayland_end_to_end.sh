@@ -57,7 +57,7 @@ fi
 export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Built with the leak checker, the program's allocations are unwound in full, through Qt's Wayland
 # plugin too, so that what the plugin keeps to the end is told from what the program leaks.
-export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:print_suppressions=0
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
 timeout 60 "$program" 2>"$work/program.log" &
 pid=$!
 # The program runs under timeout; the accessibility bus knows it by its own process id.

@@ -3,18 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-TApplication instance;
-} // namespace
-
-TApplication* Application = &instance;
-
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() {
-    forms_.clear();
-    qtApplication_.reset();
-}
+// The application object lives as long as the process and is never destroyed: Qt may end the
+// process from inside the message loop (when the display goes away), after its own parts are gone
+// and while the forms still need them to close.
+TApplication* Application = new TApplication;
 
 void TApplication::Initialize(const std::string& programName) {
     if (qtApplication_)

@@ -13,9 +13,6 @@
 // is the main form; closing it ends the loop.
 class TApplication {
 public:
-    TApplication();
-    ~TApplication();
-
     // Starts Qt with the program's name as its whole command line, since the program takes no
     // arguments; the name also begins the message of a window that cannot be created.
     void Initialize(const std::string& programName);
