@@ -7,7 +7,7 @@ export DEBIAN_FRONTEND := noninteractive
 
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev \
 	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils \
-	desktop-file-utils appstream dpkg-dev file procps \
+	desktop-file-utils appstream dpkg-dev file procps lintian reuse \
 	weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 
 .PHONY: all deps configure build run test install package bench fuzz screenshot pictures clean
@@ -53,7 +53,8 @@ test: build
 install: build
 	cmake --install $(BUILD)
 
-# A Debian package in build/, its dependencies taken from the libraries the program links.
+# A Debian package in build/, its dependencies taken from the libraries the program links, and
+# its debug symbols in a package of their own.
 package: build
 	cd $(BUILD) && cpack -G DEB
 
