@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
 # Set-up and everyday commands. Each target installs the Debian packages it lacks, configures
 # CMake in build/ and builds what it needs.
 BUILD := build

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
 # The program installs like a desktop program: a staged install that starts, and Debian packages
 # that lintian accepts, with the right contents, version and relationships, that unpack into a
 # root from which the program starts and whose desktop entry and metainfo validate. Every file of
