@@ -51,7 +51,7 @@ installed=(bin/sweeplet share/applications/org.sweeplet.Sweeplet.desktop
     share/metainfo/org.sweeplet.Sweeplet.metainfo.xml share/man/man1/sweeplet.1.gz
     share/doc/sweeplet/changelog.gz share/doc/sweeplet/copyright)
 
-DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >"$work/install.log"
+DESTDIR="$work/stage" timeout 300 cmake --install "$build" --prefix /usr >"$work/install.log"
 for file in "${installed[@]}"; do
     check "installs $file" test -f "$work/stage/usr/$file"
 done
@@ -59,7 +59,7 @@ check "the icon is a 32 x 32 PNG" \
     grep -q 'PNG image data, 32 x 32' <(file "$work/stage/usr/share/icons/hicolor/32x32/apps/org.sweeplet.Sweeplet.png")
 check_starts "$work/stage"
 
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log")
+(cd "$work" && timeout 600 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log")
 architecture=$(dpkg --print-architecture)
 deb=$work/package/sweeplet_${version}_$architecture.deb
 debug=$work/package/sweeplet-dbgsym_${version}_$architecture.ddeb
