@@ -29,4 +29,6 @@ timeout 300 cmake -S "$source" -B "$work/build" >"$work/build.log" &&
     timeout 1200 cmake --build "$work/build" -j "$(nproc)" >>"$work/build.log" ||
     { cat "$work/build.log"; exit 1; }
 test -x "$work/build/sweeplet" || { echo "FAILED: the tarball built no program"; exit 1; }
-timeout 600 "$work/build/tests/sweeplet_tests" --gtest_brief=1
+for tests in layer_tests sweeplet_tests; do
+    timeout 600 "$work/build/tests/$tests" --gtest_brief=1
+done
