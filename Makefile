@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
 # Set-up and everyday commands. Each target installs the Debian packages it lacks, configures
 # CMake in build/ and builds what it needs.
 BUILD := build
@@ -7,10 +10,10 @@ export DEBIAN_FRONTEND := noninteractive
 
 PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev \
 	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils \
-	desktop-file-utils appstream dpkg-dev file procps \
+	desktop-file-utils appstream dpkg-dev file procps lintian reuse git \
 	weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 
-.PHONY: all deps configure build run test install package bench fuzz screenshot pictures clean
+.PHONY: all deps configure build run test install package dist bench fuzz screenshot pictures clean
 
 all: build
 
@@ -53,9 +56,14 @@ test: build
 install: build
 	cmake --install $(BUILD)
 
-# A Debian package in build/, its dependencies taken from the libraries the program links.
+# A Debian package in build/, its dependencies taken from the libraries the program links, and
+# its debug symbols in a package of their own.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The source tarball build/sweeplet-VERSION.tar.gz, of the files committed at HEAD.
+dist: configure
+	cmake --build $(BUILD) --target dist
 
 # First frame and peak memory against a bare Qt and a bare Xlib window, and the in-process
 # benchmarks, in a Release build of their own; make bench BENCH_RUNS=2 takes a quick look.

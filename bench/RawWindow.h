@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The program's window made by hand with raw Qt: the same thirteen controls at the same places,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // Measures how long a program takes to show its first frame, and how much memory it held by then.
 //
 //     first_frame [--timeout SECONDS] [--name TITLE] [--verbose] PROGRAM [ARGUMENT...]

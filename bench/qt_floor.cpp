@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor: a bare Qt Widgets window with the program's thirteen controls at the same
 // places, its pictures plain colours made in memory. It reads no definition and decodes nothing.
 

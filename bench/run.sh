@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
 # The benchmarks. First the program's first frame and peak memory against its two floors, a bare
 # Qt window and a bare Xlib window: each is started on a private X server in turn (program, Qt
 # floor, Xlib floor, program, ...), RUNS times after one warm-up round, and measured by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // The window's start-up and its commands, each against the same work done with raw Qt calls, on
 // the offscreen platform.
 //

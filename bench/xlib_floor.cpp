@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // The platform's floor: a bare Xlib window of the program's size and place, which fills itself
 // with one rectangle whenever it is exposed. It takes nothing from any toolkit.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
 # Writes the window definition with each picture's bytes in place: a line
 #     @picture CLASS FILE@
 # becomes the hex of the picture class's name (one length byte, then the name), the file's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // Any bytes as a window definition: the reader either builds the window or says what is wrong.
 
 #include "../tests/TestForm.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // Any bytes as a JPEG: a picture or an error, never a crash, a stray read or a huge allocation.
 
 #include "vcl/Pictures.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // Runs a fuzz target once over every file of the folders given, without a fuzzing engine, so that
 // every input that ever crashed it stays a regression case of the ordinary test run. A file that
 // does not open fails the run, as an input left out would pass unseen.

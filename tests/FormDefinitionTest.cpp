@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 #include "Fixtures.h"
 #include "TestForm.h"
 #include "vcl/TApplication.h"

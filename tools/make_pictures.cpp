@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 // Draws the program's pictures and writes them into the folder given on the command line:
 // room.jpg, vacuum.bmp, rubbish.bmp, and the icon as icon.bmp for the window and icon.png for
 // the desktop. The output is committed; run this again only to change a picture.

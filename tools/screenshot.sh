@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
 # Writes a screenshot of the window, framed by a window manager, with rubbish marked in both
 # rooms and the vacuum chosen into the left room.
 set -euo pipefail

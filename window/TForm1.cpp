@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
 #include "window/TForm1.h"
 
 TForm1* Form1 = nullptr;
