@@ -146,10 +146,15 @@ void TForm::CreateFromResource(const QString& path) {
 
 // While the window manager takes the window into its frame, the margins Qt reports for a moment
 // can be nonsense (negative); they count as not known yet.
-QSize TForm::FrameSize() const {
+QMargins TForm::FrameMargins() const {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
-        return {0, 0};
+        return {};
+    return frame;
+}
+
+QSize TForm::FrameSize() const {
+    const QMargins frame = FrameMargins();
     return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
@@ -171,23 +176,25 @@ void TForm::ApplyDesignedGeometry() {
         outer.moveLeft(std::clamp(outer.left(), free.left(), free.right() - outer.width() + 1));
         outer.moveTop(std::clamp(outer.top(), free.top(), free.bottom() - outer.height() + 1));
     }
-    resize(outer.size() - FrameSize());
-    move(outer.topLeft());
+    // The client's place comes from the frame Qt reports now; move() would take it from the frame
+    // Qt saw at the last move, which may be from before the window was framed.
+    appliedFrame_ = FrameMargins();
+    setGeometry(outer.marginsRemoved(appliedFrame_));
 }
 
 bool TForm::event(QEvent* event) {
     // The window manager frames the window some time after it is first shown, and the frame Qt
-    // reports may change while it does; the designed geometry is applied on the first show and
-    // again on each change of the frame until the window is first painted, never after.
+    // reports may change while it does, before or after the first paint. The designed geometry is
+    // applied on the first show and again on each change of the frame until the window has been
+    // painted in a known frame, never after; with no window manager the frame never changes.
     const QEvent::Type type = event->type();
     if (!placed_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
                      type == QEvent::Paint)) {
-        if (type == QEvent::Show || (shown_ && FrameSize() != appliedFrame_)) {
+        if (type == QEvent::Show || (shown_ && FrameMargins() != appliedFrame_)) {
             shown_ = true;
-            appliedFrame_ = FrameSize();
             ApplyDesignedGeometry();
         }
-        placed_ = shown_ && type == QEvent::Paint;
+        placed_ = shown_ && type == QEvent::Paint && !appliedFrame_.isNull();
     }
     return QWidget::event(event);
 }

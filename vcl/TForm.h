@@ -108,13 +108,14 @@ protected:
 
 private:
     void ApplyColor();
+    QMargins FrameMargins() const;
     QSize FrameSize() const;
     void ApplyOuterSize();
     void ApplyDesignedGeometry();
 
     // event() reads these as soon as the first part below is made, since a new child sends its
     // window an event: they come first, and so are set by then.
-    QSize appliedFrame_;
+    QMargins appliedFrame_;
     bool shown_ = false;
     bool placed_ = false;
     TFont* font_;
