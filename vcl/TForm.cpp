@@ -190,11 +190,9 @@ bool TForm::event(QEvent* event) {
     const QEvent::Type type = event->type();
     if (!placed_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
                      type == QEvent::Paint)) {
-        if (type == QEvent::Show || (shown_ && FrameMargins() != appliedFrame_)) {
-            shown_ = true;
+        if (type == QEvent::Show || (isVisible() && FrameMargins() != appliedFrame_))
             ApplyDesignedGeometry();
-        }
-        placed_ = shown_ && type == QEvent::Paint && !appliedFrame_.isNull();
+        placed_ = type == QEvent::Paint && !appliedFrame_.isNull();
     }
     return QWidget::event(event);
 }

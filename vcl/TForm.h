@@ -116,7 +116,6 @@ private:
     // event() reads these as soon as the first part below is made, since a new child sends its
     // window an event: they come first, and so are set by then.
     QMargins appliedFrame_;
-    bool shown_ = false;
     bool placed_ = false;
     TFont* font_;
     TPicture* icon_;

@@ -4,7 +4,6 @@
 #include "vcl/TRadioButton.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 
 TRadioButton::TRadioButton(QWidget* owner)
     : QRadioButton(owner), TButtonControl(static_cast<QAbstractButton&>(*this)) {
@@ -24,33 +23,31 @@ void TRadioButton::SetChecked(bool checked) {
     setAutoExclusive(true);
 }
 
-// The group is the radio buttons of one window, in tab order.
-TRadioButton* TRadioButton::Neighbour(int step) const {
-    QList<TRadioButton*> group =
-        parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly);
-    std::stable_sort(group.begin(), group.end(), [](const TRadioButton* a, const TRadioButton* b) {
-        return a->TabOrder() < b->TabOrder();
-    });
-    const qsizetype count = group.size();
-    return group[(group.indexOf(this) + step + count) % count];
+// The group is the radio buttons of one window, met in the order Tab goes, round the window.
+TRadioButton* TRadioButton::Neighbour(bool forward) {
+    QWidget* widget = this;
+    do
+        widget = forward ? widget->nextInFocusChain() : widget->previousInFocusChain();
+    while (widget != this &&
+           !(qobject_cast<TRadioButton*>(widget) && widget->parentWidget() == parentWidget()));
+    return static_cast<TRadioButton*>(widget);
 }
 
 void TRadioButton::keyPressEvent(QKeyEvent* event) {
-    int step = 0;
+    bool forward = true;
     switch (event->key()) {
     case Qt::Key_Down:
     case Qt::Key_Right:
-        step = 1;
         break;
     case Qt::Key_Up:
     case Qt::Key_Left:
-        step = -1;
+        forward = false;
         break;
     default:
         QRadioButton::keyPressEvent(event);
         return;
     }
-    TRadioButton* next = Neighbour(step);
+    TRadioButton* next = Neighbour(forward);
     next->setFocus(Qt::OtherFocusReason);
     next->click();
 }

@@ -28,5 +28,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TRadioButton* Neighbour(int step) const;
+    TRadioButton* Neighbour(bool forward);
 };
