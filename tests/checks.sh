@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
-# Sourced by the end-to-end tests: checks that print ok or FAILED and set failed, and the check that
-# the program ended well. The program's pid and its standard error file ($work/program.log) are the
-# sourcing script's.
+# Sourced by the end-to-end and install tests: checks that print ok or FAILED and set failed, and
+# the check that the program ended well. The program's pid and its standard error file
+# ($work/program.log) are the sourcing script's.
 
 failed=0
 check() { # a description, then a command that must succeed

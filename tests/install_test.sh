@@ -12,12 +12,7 @@ build=$2
 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failed=1; fi
-}
+. "$(dirname "$0")/checks.sh"
 # Runs a command that must succeed without printing anything, and shows what it printed if not.
 quietly() {
     local output
