@@ -106,7 +106,7 @@ bench:
 
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
-# fuzz/corpus/ once fixed.
+# fuzz/corpus/ once fixed, with its outcome in fuzz/DefinitionOutcomes.txt if it is a definition.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := definition jpeg bitmap
 fuzz:
@@ -120,7 +120,8 @@ fuzz:
 		QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 			build-fuzz/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 			-artifact_prefix=build-fuzz/crashes/$$target- \
-			build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+			build-fuzz/corpus/$$target fuzz/corpus/$$target \
+			$$(ls -d build-fuzz/fuzz/corpus/$$target 2>/dev/null) || exit 1; \
 	done
 
 # The README's picture of the window.
