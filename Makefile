@@ -83,6 +83,7 @@ test: build
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-windows
 
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
 # Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4
