@@ -26,6 +26,15 @@ start_program() { # sets pid and window
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1)
     sleep 0.3
+    # Wine makes the X window anew when the window manager takes it on: the window is the one
+    # still there a moment later.
+    local again
+    for _ in $(seq 20); do
+        again=$(timeout 5 xdotool search --onlyvisible --name '^sweeplet$' | head -n 1) || true
+        [ "$again" = "$window" ] && break
+        window=$again
+        sleep 0.3
+    done
 }
 
 # The frame's extents (left right top bottom, all 0 with no window manager) and the client area
