@@ -62,8 +62,9 @@ run: program
 	./$(BUILD)/sweeplet
 
 # One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
-# test twice: in the ordinary build, and built with AddressSanitizer (leak detection on) and
-# UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run.
+# test in the ordinary build, and again built with AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run. The second pass
+# leaves out the release tests and the compile check, which build nothing sanitized.
 test: build
 	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
 	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1
