@@ -89,7 +89,7 @@ package: program
 # The source tarball build/sweeplet-VERSION.tar.gz, of the files committed at HEAD, which only
 # a git clone knows.
 dist:
-	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
+	@[ -e .git ] || \
 		{ echo "make dist makes the tarball from git, so it needs a git clone of sweeplet;" \
 			"this folder is none (an unpacked tarball, perhaps)"; exit 1; }
 	$(MAKE) configure
@@ -125,9 +125,10 @@ fuzz:
 			$$(ls -d build-fuzz/fuzz/corpus/$$target 2>/dev/null) || exit 1; \
 	done
 
-# The README's picture of the window.
+# The README's picture of the window, or another file: make screenshot SCREENSHOT=look.png
+SCREENSHOT ?= docs/screenshot.png
 screenshot: program
-	tools/screenshot.sh $(BUILD)/sweeplet docs/screenshot.png
+	tools/screenshot.sh $(BUILD)/sweeplet $(SCREENSHOT)
 
 # Draws the pictures in assets/ again.
 pictures: configure
