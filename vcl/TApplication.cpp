@@ -3,6 +3,8 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/StartUpError.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,8 +24,8 @@ void TApplication::Initialize(const std::string& programName) {
 }
 
 void TApplication::Abort(const char* formClass, const DefinitionError& error) {
-    std::fprintf(stderr, "%s: cannot create the window %s: %s\n", programName_.c_str(), formClass,
-                 error.what());
+    ReportStartUpError(programName_, programName_ + ": cannot create the window " + formClass +
+                                         ": " + error.what());
     forms_.clear();
     qtApplication_.reset();
     std::exit(1);
