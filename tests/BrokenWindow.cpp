@@ -3,7 +3,6 @@
 
 // A program whose window cannot be created, as a user would meet one: its definition is missing.
 #include "TestForm.h"
-
 #include "vcl/TApplication.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 sweeplet developers
 // SPDX-License-Identifier: MIT
 
-#include "vcl/Pictures.h"
-
 #include "PictureBytes.h"
+#include "vcl/Pictures.h"
 
 #include <cstdio>
 #include <cstdlib>

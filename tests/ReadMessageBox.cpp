@@ -3,10 +3,8 @@
 
 // Prints the text of the message box titled by the argument, as Windows holds it, once one
 // shows: ends with status 1 if none shows within ten seconds.
-#include <windows.h>
-
 #include <cstdio>
-#include <string>
+#include <windows.h>
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2)

@@ -11,3 +11,6 @@ target_link_options(read_message_box PRIVATE -municode)
 add_test(NAME Windows.ABrokenWindowSaysSoInAMessageBox
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/message_box.sh $<TARGET_FILE:broken_window>
                  $<TARGET_FILE:read_message_box>)
+add_test(NAME Windows.InstallAndUninstall
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer.sh ${PROJECT_BINARY_DIR}
+                 ${PROJECT_VERSION})

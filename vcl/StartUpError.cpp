@@ -10,7 +10,7 @@
 #include <windows.h>
 #endif
 
-void ReportStartUpError(const std::string& programName, const std::string& line) {
+void ReportStartUpError([[maybe_unused]] const std::string& programName, const std::string& line) {
 #ifdef _WIN32
     const HANDLE standardError = GetStdHandle(STD_ERROR_HANDLE);
     if (standardError == nullptr || standardError == INVALID_HANDLE_VALUE) {
