@@ -37,7 +37,7 @@ test-windows: TESTING = ON
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 .PHONY: all deps configure program build run test install package dist bench fuzz screenshot \
-	pictures clean windows package-windows test-windows
+	pictures clean windows package-windows test-windows bench-windows
 
 all: build
 
@@ -85,6 +85,8 @@ test: build
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-windows
+	@echo "The Windows benchmark, once and briefly, to show it still runs:"
+	$(MAKE) bench-windows BENCH_RUNS=2
 
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
 # Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4
@@ -129,6 +131,17 @@ bench:
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench $(BENCH_RUNS)
+
+# The Windows build's first frame under Wine against a bare Qt window built with the same Qt,
+# measured by the Linux bench's meter, and the size of sweeplet.exe.
+bench-windows:
+	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(BENCH_PACKAGES) $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)"
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build build-bench -j $(JOBS) --target first_frame
+	$(MAKE) windows
+	cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=ON
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target sweeplet qt_floor
+	bench/windows.sh build-bench $(WINDOWS_BUILD) $(BENCH_RUNS)
 
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
