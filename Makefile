@@ -72,8 +72,9 @@ run: program
 	./$(BUILD)/sweeplet
 
 # One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
-# test twice: in the ordinary build, and built with AddressSanitizer (leak detection on) and
-# UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run.
+# test in the ordinary build, and again built with AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run. The second pass
+# leaves out the release tests and the compile check, which build nothing sanitized.
 test: build
 	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
 	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1
@@ -115,7 +116,7 @@ package: program
 # The source tarball build/sweeplet-VERSION.tar.gz, of the files committed at HEAD, which only
 # a git clone knows.
 dist:
-	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
+	@[ -e .git ] || \
 		{ echo "make dist makes the tarball from git, so it needs a git clone of sweeplet;" \
 			"this folder is none (an unpacked tarball, perhaps)"; exit 1; }
 	$(MAKE) configure
@@ -162,9 +163,10 @@ fuzz:
 			$$(ls -d build-fuzz/fuzz/corpus/$$target 2>/dev/null) || exit 1; \
 	done
 
-# The README's picture of the window.
+# The README's picture of the window, or another file: make screenshot SCREENSHOT=look.png
+SCREENSHOT ?= docs/screenshot.png
 screenshot: program
-	tools/screenshot.sh $(BUILD)/sweeplet docs/screenshot.png
+	tools/screenshot.sh $(BUILD)/sweeplet $(SCREENSHOT)
 
 # Draws the pictures in assets/ again.
 pictures: configure

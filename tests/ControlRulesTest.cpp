@@ -109,11 +109,12 @@ INSTANTIATE_TEST_SUITE_P(ByMouseAndKey, UserInput,
                              return info.param == Input::MouseClick ? "Mouse" : "Space";
                          });
 
-// Every arrow key moves to the other choice of the two and selects it, as a click would, also
-// when none is selected yet.
+// Down and Right move to the next choice in tab order and select it, as a click would, Up and
+// Left to the previous one, round the group, also when none is selected yet. The window gains a
+// third choice, after the other two, so that the next and the previous choice differ.
 struct ArrowCase {
     const char* name;
-    const char* selected; // "left", "right" or "none" before the key
+    const char* selected; // "left", "right", "third" or "none" before the key
     const char* focused;
     Qt::Key key;
     const char* expected; // the choice that is focused and selected after it
@@ -122,12 +123,22 @@ struct ArrowCase {
 
 class ArrowKeys : public ShownWindow<ArrowCase> {
 protected:
-    TRadioButton* Choice(const std::string& name) {
-        return name == "left" ? window.left : name == "right" ? window.right : nullptr;
+    ArrowKeys() {
+        third->SetTop(150);
+        third->SetOnClick([this](QObject*) { window.Record("third", third->Checked()); });
     }
+
+    TRadioButton* Choice(const std::string& name) {
+        return name == "left"    ? window.left
+               : name == "right" ? window.right
+               : name == "third" ? third
+                                 : nullptr;
+    }
+
+    TRadioButton* third = new TRadioButton(&window);
 };
 
-TEST_P(ArrowKeys, MoveToTheOtherChoiceAndSelectIt) {
+TEST_P(ArrowKeys, MoveAlongTheChoicesAndSelect) {
     const ArrowCase& row = GetParam();
     if (TRadioButton* selected = Choice(row.selected))
         selected->SetChecked(true);
@@ -138,8 +149,8 @@ TEST_P(ArrowKeys, MoveToTheOtherChoiceAndSelectIt) {
 
     TRadioButton* expected = Choice(row.expected);
     EXPECT_TRUE(expected->hasFocus());
-    EXPECT_TRUE(expected->Checked());
-    EXPECT_FALSE((expected == window.left ? window.right : window.left)->Checked());
+    for (const char* choice : {"left", "right", "third"})
+        EXPECT_EQ(Choice(choice)->Checked(), Choice(choice) == expected) << choice;
     EXPECT_EQ(window.log, row.log);
 }
 
@@ -148,13 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ArrowCase{"DownToTheNext", "left", "left", Qt::Key_Down, "right", {"right checked"}},
         ArrowCase{"RightToTheNext", "left", "left", Qt::Key_Right, "right", {"right checked"}},
-        ArrowCase{"UpRoundToTheLast", "left", "left", Qt::Key_Up, "right", {"right checked"}},
-        ArrowCase{"LeftRoundToTheLast", "left", "left", Qt::Key_Left, "right", {"right checked"}},
         ArrowCase{"UpToThePrevious", "right", "right", Qt::Key_Up, "left", {"left checked"}},
         ArrowCase{"LeftToThePrevious", "right", "right", Qt::Key_Left, "left", {"left checked"}},
-        ArrowCase{"DownRoundToTheFirst", "right", "right", Qt::Key_Down, "left", {"left checked"}},
+        ArrowCase{"UpRoundToTheLast", "left", "left", Qt::Key_Up, "third", {"third checked"}},
+        ArrowCase{"LeftRoundToTheLast", "left", "left", Qt::Key_Left, "third", {"third checked"}},
+        ArrowCase{"DownRoundToTheFirst", "third", "third", Qt::Key_Down, "left", {"left checked"}},
         ArrowCase{
-            "RightRoundToTheFirst", "right", "right", Qt::Key_Right, "left", {"left checked"}},
+            "RightRoundToTheFirst", "third", "third", Qt::Key_Right, "left", {"left checked"}},
         ArrowCase{"DownWithNoneSelected", "none", "left", Qt::Key_Down, "right", {"right checked"}},
         ArrowCase{"UpWithNoneSelected", "none", "right", Qt::Key_Up, "left", {"left checked"}},
         ArrowCase{"OntoTheSelectedOneFiresNothing", "right", "left", Qt::Key_Down, "right", {}}),

@@ -23,6 +23,7 @@ const QByteArray window = "object Test: TTestForm\n"
                           "  Caption = 'it''s here'\n"
                           "  Font.Name = 'MS Sans Serif'\n"
                           "  Font.Height = -11\n"
+                          "  Font.Color = clWindow\n"
                           "  Color = clWindow\n"
                           "  OnCreate = Button1Click\n"
                           "  object Button1: TButton\n"
@@ -61,6 +62,11 @@ TEST(FormDefinition, SetsThePropertiesOfAPart) {
     const auto form = Read(window);
     EXPECT_EQ(form->Font()->Name(), "MS Sans Serif");
     EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(form->Font()->Color(), Vcl::clWindow);
+    // The font's colour is the colour of the window's text, unlike the platform's own.
+    const QColor text = QApplication::palette().color(QPalette::Base);
+    ASSERT_NE(text, QApplication::palette().color(QPalette::WindowText));
+    EXPECT_EQ(form->palette().color(QPalette::WindowText), text);
 }
 
 TEST(FormDefinition, SetsAnEnumerationByTheNameOfItsValue) {
@@ -251,6 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"InvalidDigitInBytes", Definition({}, "    Caption = {0G}\n"),
                       "line 3: Button1.Caption: 'G' is not a hex digit"},
         BadDefinition{"OddNumberOfHexDigits", Definition({}, "    Caption = {ABC}\n"),
+                      "line 3: Button1.Caption: odd number of hex digits"},
+        BadDefinition{"OddNumberOfHexDigitsTheLastAZero", Definition({}, "    Caption = {AB0}\n"),
                       "line 3: Button1.Caption: odd number of hex digits"},
         BadDefinition{"UnclosedBytes", "object Test: TTestForm\n  Caption = {00\n",
                       "line 2: Test.Caption: missing '}'"},

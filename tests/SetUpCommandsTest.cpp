@@ -49,20 +49,41 @@ TEST(RoomChoice, SelectingARoomMovesTheVacuumAndClearsTheOtherChoice) {
     EXPECT_FALSE(form->RadioButton2->Checked());
 }
 
-TEST(AfterARun, AStillCheckedMarkClearsFirstThenShowsTheRubbishAgain) {
+// A mark that a run left checked while it cleaned that room's rubbish: unticking it keeps the
+// rubbish hidden, for a mark's handler shows what the mark says, and ticking it shows the rubbish.
+struct StillCheckedMark {
+    const char* name;
+    TCheckBox* TForm1::*mark;
+    TRadioButton* TForm1::*room; // the choice that puts the vacuum in the mark's room
+    bool (*rubbish)(const TForm1&);
+};
+
+class MarkLeftCheckedByARun : public testing::TestWithParam<StillCheckedMark> {};
+
+TEST_P(MarkLeftCheckedByARun, ClearsFirstThenShowsTheRubbishAgain) {
+    const StillCheckedMark& row = GetParam();
     auto form = ShownForm();
     ASSERT_TRUE(form);
-    Click(form->CheckBox2);
+    TCheckBox* mark = (*form).*row.mark;
+    Click((*form).*row.room);
+    Click(mark);
     Click(form->Button1);
-    ASSERT_FALSE(RightRubbish(*form));
-    ASSERT_TRUE(form->CheckBox2->Checked());
+    ASSERT_FALSE(row.rubbish(*form));
+    ASSERT_TRUE(mark->Checked());
 
-    Click(form->CheckBox2);
-    EXPECT_FALSE(form->CheckBox2->Checked());
-    EXPECT_FALSE(RightRubbish(*form));
-    Click(form->CheckBox2);
-    EXPECT_TRUE(RightRubbish(*form));
+    Click(mark);
+    EXPECT_FALSE(mark->Checked());
+    EXPECT_FALSE(row.rubbish(*form));
+    Click(mark);
+    EXPECT_TRUE(row.rubbish(*form));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothMarks, MarkLeftCheckedByARun,
+                         testing::Values(StillCheckedMark{"LAshghal", &TForm1::CheckBox1,
+                                                          &TForm1::RadioButton1, LeftRubbish},
+                                         StillCheckedMark{"RAshghal", &TForm1::CheckBox2,
+                                                          &TForm1::RadioButton2, RightRubbish}),
+                         ByRowName());
 
 TEST(AfterARun, TheSelectedChoiceNoLongerMovesTheVacuumBack) {
     auto form = ShownForm();

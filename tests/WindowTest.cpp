@@ -63,6 +63,9 @@ TEST(Window, HasItsCaptionPlaceSizeFontAndIcon) {
     EXPECT_EQ(form.Height(), 480);
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.font().families().value(0), "MS Sans Serif");
+    EXPECT_EQ(form.Font()->Color(), Vcl::clWindowText);
+    EXPECT_EQ(form.palette().color(QPalette::WindowText),
+              QApplication::palette().color(QPalette::WindowText));
     EXPECT_EQ(form.palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Button));
     EXPECT_FALSE(form.windowIcon().isNull());
@@ -196,11 +199,28 @@ TEST_F(Rendering, RubbishIsDrawnOnlyWhileMarkedAndNeverOverTheVacuum) {
     EXPECT_TRUE(VacuumAt(shown, RightRoom));
 }
 
+// Counts the close events a window receives.
+class CloseEvents : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Close;
+        return false;
+    }
+};
+
+// "exit" closes the window as its close box does, which ends the program once it is the last
+// window; a window only hidden would leave the program running.
 TEST(Exit, ClosesTheWindow) {
     auto form = ShownForm();
     ASSERT_TRUE(form);
+    CloseEvents closeEvents;
+    form->installEventFilter(&closeEvents);
     Click(form->CheckBox1);
     Click(form->Button3);
+    EXPECT_EQ(closeEvents.count, 1);
     EXPECT_FALSE(form->isVisible());
 }
 

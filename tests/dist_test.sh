@@ -11,6 +11,8 @@ build=$2
 version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What the tarball's build and tests leave in the temporary folder goes with the test's.
+export TMPDIR=$work
 
 timeout 120 cmake --build "$build" --target dist
 timeout 120 tar -xzf "$build/sweeplet-$version.tar.gz" -C "$work"

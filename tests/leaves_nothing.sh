@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
+# The unit tests leave nothing in the temporary folder, not even the death tests, whose children
+# end without unwinding.
+set -euo pipefail
+layer_tests=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/checks.sh"
+
+mkdir "$work/tmp"
+check "the death tests pass" env TMPDIR="$work/tmp" timeout 120 "$layer_tests" --gtest_brief=1 \
+    --gtest_filter='StartUp.*:OutOfMemory.*'
+check "and leave nothing in the temporary folder" test -z "$(ls -A "$work/tmp")"
+ls -A "$work/tmp"
+exit $failed
