@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <vector>
 
 // The application object lives as long as the process and is never destroyed: Qt may end the
@@ -16,6 +18,14 @@
 TApplication* Application = new TApplication;
 
 namespace {
+// A launcher may start the program with a standard stream closed; the next file or connection
+// opened would then take its number, and a message meant for standard error would go into it.
+void OpenClosedStandardStreams() {
+    for (int stream = 0; stream <= 2; ++stream)
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY);
+}
+
 // Qt's messages while it opens the display, held until it is known whether it could: when it
 // cannot, they and Qt's advice give way to one line that names the display that is missing.
 struct HeldMessage {
@@ -83,6 +93,7 @@ void ReleaseMessages() {
 } // namespace
 
 void TApplication::Initialize(const std::string& programName) {
+    OpenClosedStandardStreams();
     if (qtApplication_)
         return;
     programName_ = programName;
