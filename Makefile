@@ -8,12 +8,26 @@ JOBS := $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 export DEBIAN_FRONTEND := noninteractive
 
-PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev \
-	libgtest-dev fonts-dejavu-core xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils \
-	desktop-file-utils appstream dpkg-dev file procps lintian reuse git \
-	weston qt6-wayland dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+# The Debian packages, named once by what needs them: building the program, running it, testing
+# it and releasing it. `make run` installs the build and run sets alone; `make test` all four.
+BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
+RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
+TEST_PACKAGES := libgtest-dev xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils procps \
+	weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+RELEASE_PACKAGES := dpkg-dev file lintian desktop-file-utils appstream reuse git
+BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-.PHONY: all deps configure build run test install package dist bench fuzz screenshot pictures clean
+# What `deps` installs and whether the build holds the tests, set by the target that asks.
+PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES)
+TESTING = OFF
+build test: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(RELEASE_PACKAGES)
+build test: TESTING = ON
+package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(RELEASE_PACKAGES)
+screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES)
+
+.PHONY: all deps configure program build run test install package dist bench fuzz screenshot \
+	pictures clean
 
 all: build
 
@@ -28,15 +42,23 @@ deps:
 		$(SUDO) apt-get update -qq && $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A build made for the program alone gains the tests when a target that needs them asks; one that
+# holds them keeps them.
+configure: deps
+	@if [ ! -f $(BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ]; then \
+		echo cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING); \
+		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING); \
+	fi
 
-configure: deps $(BUILD)/CMakeCache.txt
+# The program alone.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target sweeplet
 
+# Everything: the program, its tests and the corpus replays.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	./$(BUILD)/sweeplet
 
 # One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
@@ -53,16 +75,23 @@ test: build
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
-install: build
+install: program
+	cmake --build $(BUILD) -j $(JOBS) --target compressed_pages
 	cmake --install $(BUILD)
 
 # A Debian package in build/, its dependencies taken from the libraries the program links, and
 # its debug symbols in a package of their own.
-package: build
+package: program
+	cmake --build $(BUILD) -j $(JOBS) --target compressed_pages
 	cd $(BUILD) && cpack -G DEB
 
-# The source tarball build/sweeplet-VERSION.tar.gz, of the files committed at HEAD.
-dist: configure
+# The source tarball build/sweeplet-VERSION.tar.gz, of the files committed at HEAD, which only
+# a git clone knows.
+dist:
+	@git rev-parse --is-inside-work-tree >/dev/null 2>&1 || \
+		{ echo "make dist makes the tarball from git, so it needs a git clone of sweeplet;" \
+			"this folder is none (an unpacked tarball, perhaps)"; exit 1; }
+	$(MAKE) configure
 	cmake --build $(BUILD) --target dist
 
 # First frame and peak memory against a bare Qt and a bare Xlib window, and the in-process
@@ -70,18 +99,18 @@ dist: configure
 BENCH_RUNS ?= 20
 export BENCH_REPETITIONS
 bench:
-	$(MAKE) deps PACKAGES="$(PACKAGES) libx11-dev libxdamage-dev libbenchmark-dev"
+	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)"
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench $(BENCH_RUNS)
 
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
-# fuzz/corpus/ once fixed.
+# fuzz/corpus/ once fixed, with its outcome in fuzz/DefinitionOutcomes.txt if it is a definition.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := definition jpeg bitmap
 fuzz:
-	$(MAKE) deps PACKAGES="$(PACKAGES) clang libclang-rt-14-dev"
+	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(FUZZ_PACKAGES)"
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DSWEEPLET_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build build-fuzz -j $(JOBS)
@@ -91,11 +120,12 @@ fuzz:
 		QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 			build-fuzz/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) \
 			-artifact_prefix=build-fuzz/crashes/$$target- \
-			build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+			build-fuzz/corpus/$$target fuzz/corpus/$$target \
+			$$(ls -d build-fuzz/fuzz/corpus/$$target 2>/dev/null) || exit 1; \
 	done
 
 # The README's picture of the window.
-screenshot: build
+screenshot: program
 	tools/screenshot.sh $(BUILD)/sweeplet docs/screenshot.png
 
 # Draws the pictures in assets/ again.

@@ -1,35 +1,29 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 
-# CPack runs this before it builds the Debian packages and again after. Before, it strips the
-# compiler's version stamps from the program, as Debian's own packages are stripped. After, it
-# mends the debug package, which CPack 3.25 builds with absolute paths in its md5sums, with
-# executable .debug files and without a copyright file: like a dbgsym package that Debian builds,
-# it gets a usr/share/doc link to the program's documentation.
-if(NOT DEFINED CPACK_PACKAGE_FILES)
-    execute_process(COMMAND objcopy --remove-section=.comment
-                            ${CPACK_TEMPORARY_DIRECTORY}/usr/bin/sweeplet COMMAND_ERROR_IS_FATAL ANY)
-    return()
-endif()
+# `make package` makes a Debian package of what the build installs, and a debug package beside it.
+set(CPACK_GENERATOR DEB)
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME sweeplet)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vacuum in a world of two rooms")
+set(CPACK_PACKAGE_DESCRIPTION "sweeplet shows a world of two rooms with a vacuum in one of them.
+Choose the room the vacuum stands in, mark rubbish in either room and press
+\"clean\": the vacuum cleans the room it stands in, goes over to the other room
+if that one holds rubbish, and writes what it did into a text box.
 
-foreach(package IN LISTS CPACK_PACKAGE_FILES)
-    if(NOT package MATCHES "/([^/_]+)-dbgsym_[^/]+\\.ddeb$")
-        continue()
-    endif()
-    set(name ${CMAKE_MATCH_1})
-    set(root ${CPACK_TOPLEVEL_DIRECTORY}/${name}-dbgsym-mended)
-    file(REMOVE_RECURSE ${root})
-    execute_process(COMMAND dpkg-deb --raw-extract ${package} ${root} COMMAND_ERROR_IS_FATAL ANY)
-    file(MAKE_DIRECTORY ${root}/usr/share/doc)
-    file(CREATE_LINK ${name} ${root}/usr/share/doc/${name}-dbgsym SYMBOLIC)
-    file(GLOB_RECURSE debugFiles RELATIVE ${root} ${root}/usr/lib/debug/*.debug)
-    set(md5sums "")
-    foreach(file IN LISTS debugFiles)
-        file(CHMOD ${root}/${file} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-        file(MD5 ${root}/${file} sum)
-        string(APPEND md5sums "${sum}  ${file}\n")
-    endforeach()
-    file(WRITE ${root}/DEBIAN/md5sums "${md5sums}")
-    execute_process(COMMAND dpkg-deb --root-owner-group --build ${root} ${package}
-                    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
+Every control can be used from the keyboard and is named for screen readers.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window needs a platform plugin, which no linked library names; on a Wayland desktop it
+# opens as a native Wayland window with qt6-wayland's.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The program is packaged stripped; its debug symbols go into sweeplet-dbgsym, which names its
+# source so that lintian sees the two packages as one build.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_DEBIAN_PACKAGE_SOURCE sweeplet)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/MendDebianPackage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/MendDebianPackage.cmake)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

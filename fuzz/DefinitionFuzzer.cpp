@@ -9,6 +9,11 @@
 #include <QApplication>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+
+namespace {
+std::string outcome;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static int argc = 1;
@@ -26,7 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TTestForm form;
         form.CreateFromDefinition(
             QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
-    } catch (const DefinitionError&) {
+        outcome = "built";
+    } catch (const DefinitionError& error) {
+        outcome = error.what();
     }
     return 0;
+}
+
+// "built", or the error that stopped the last input.
+extern "C" const char* FuzzOutcome() {
+    return outcome.c_str();
 }

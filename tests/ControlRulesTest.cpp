@@ -32,11 +32,10 @@ struct Window : TForm {
         box->SetOnClick([this](QObject*) { Record("box", box->Checked()); });
         left->SetOnClick([this](QObject*) { Record("left", left->Checked()); });
         right->SetOnClick([this](QObject*) { Record("right", right->Checked()); });
-        box->move(0, 0);
-        left->move(0, 30);
-        right->move(0, 60);
-        button->move(0, 90);
-        edit->move(0, 120);
+        left->SetTop(30);
+        right->SetTop(60);
+        button->SetTop(90);
+        edit->SetTop(120);
         resize(200, 200);
     }
 
@@ -196,8 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A check box or radio button answers a click anywhere in its rectangle, not only on its box and
 // caption.
 TEST_F(UserInput, AClickRightOfTheCaptionTogglesAndSelects) {
-    window.box->setGeometry(0, 0, 200, 33);
-    window.left->setGeometry(0, 40, 200, 33);
+    window.box->SetWidth(200);
+    window.box->SetHeight(33);
+    window.left->SetTop(40);
+    window.left->SetWidth(200);
+    window.left->SetHeight(33);
     const QPoint farRight(195, 28);
     QTest::mouseClick(window.box, Qt::LeftButton, {}, farRight);
     QTest::mouseClick(window.left, Qt::LeftButton, {}, farRight);

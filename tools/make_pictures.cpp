@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Draws the program's pictures and writes them into the folder given on the command line:
-// room.jpg, vacuum.bmp, rubbish.bmp, and the icon as icon.bmp for the window and icon.png for
-// the desktop. The output is committed; run this again only to change a picture.
+// room.jpg, vacuum.bmp, rubbish.bmp, and the icon as icon.bmp for the window, icon.png for the
+// Linux desktop and icon.ico for the Windows one. The output is committed; run this again only to
+// change a picture.
 
 #include <QFile>
 #include <QGuiApplication>
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
                          Vacuum().save(folder + "vacuum.bmp", "BMP") &&
                          Rubbish().save(folder + "rubbish.bmp", "BMP") &&
                          Icon().save(folder + "icon.png", "PNG") &&
+                         Icon().save(folder + "icon.ico", "ICO") &&
                          IconOnWhite(Icon()).save(folder + "icon.bmp", "BMP");
     if (!written)
         std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);

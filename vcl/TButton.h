@@ -18,4 +18,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+    VCL_BUTTON_CONTROL_HIDES_QT_SETTERS
 };

@@ -23,4 +23,6 @@ public:
 
 protected:
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+
+    VCL_BUTTON_CONTROL_HIDES_QT_SETTERS
 };

@@ -91,3 +91,22 @@ private:
     VCL_WINCONTROL_PROPERTIES                                                                      \
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)                                      \
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
+
+// Qt's own setters of what these properties hold, made private in each control class: they would
+// bypass the layer's rules (Qt's setChecked cannot clear a radio button), so the program and its
+// tests change a control through its properties alone. The layer reaches them through QWidget.
+#define VCL_CONTROL_HIDES_QT_SETTERS                                                               \
+private:                                                                                           \
+    using QWidget::hide;                                                                           \
+    using QWidget::move;                                                                           \
+    using QWidget::resize;                                                                         \
+    using QWidget::setGeometry;                                                                    \
+    using QWidget::setHidden;                                                                      \
+    using QWidget::setVisible;                                                                     \
+    using QWidget::show;
+
+#define VCL_BUTTON_CONTROL_HIDES_QT_SETTERS                                                        \
+    VCL_CONTROL_HIDES_QT_SETTERS                                                                   \
+    using QAbstractButton::setChecked;                                                             \
+    using QAbstractButton::setText;                                                                \
+    using QAbstractButton::toggle;

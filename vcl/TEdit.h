@@ -18,4 +18,7 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString& text);
+
+    VCL_CONTROL_HIDES_QT_SETTERS
+    using QLineEdit::setText;
 };

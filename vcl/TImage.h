@@ -25,4 +25,6 @@ protected:
 
 private:
     TPicture* picture_;
+
+    VCL_CONTROL_HIDES_QT_SETTERS
 };

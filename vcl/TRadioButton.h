@@ -29,4 +29,6 @@ protected:
 
 private:
     TRadioButton* Neighbour(bool forward);
+
+    VCL_BUTTON_CONTROL_HIDES_QT_SETTERS
 };

@@ -1,4 +1,4 @@
-object Form1: TFuzzForm
+object Form1: TTestForm
   object Box: TCheckBox
     OnClick = Button1Click
     Checked = True

@@ -1,4 +1,4 @@
-object Form1: TFuzzForm
+object Form1: TTestForm
   object Button1: TButton
     Left = 1
 end

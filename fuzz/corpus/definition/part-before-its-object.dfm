@@ -1,4 +1,4 @@
-object Form1: TFuzzForm
+object Form1: TTestForm
   Button1.Caption = 'x'
   object Button1: TButton
   end

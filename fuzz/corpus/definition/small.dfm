@@ -1,4 +1,4 @@
-object Form1: TFuzzForm
+object Form1: TTestForm
   Caption = 'it''s'#13'here'
   Font.Name = 'MS Sans Serif'
   object Button1: TButton
