@@ -3,6 +3,8 @@
 
 #include "vcl/TImage.h"
 
+#include "vcl/TForm.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -24,5 +26,7 @@ TImage::TImage(QWidget* owner)
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(LayoutScale(*this), LayoutScale(*this));
     painter.drawImage(0, 0, picture_->Data());
 }
