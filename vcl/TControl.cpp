@@ -3,6 +3,7 @@
 
 #include "vcl/TControl.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/TForm.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,9 @@
 #include <utility>
 #include <vector>
 
-TControl::TControl(QWidget& widget) : widget_(widget), designed_(widget.geometry()) {}
+TControl::TControl(QWidget& widget) : widget_(widget), designed_(widget.geometry()) {
+    InstallLayerAccessibility();
+}
 
 int TControl::Left() const {
     return designed_.x();

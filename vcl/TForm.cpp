@@ -3,10 +3,10 @@
 
 #include "vcl/TForm.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/FormReader.h"
 #include "vcl/TControl.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -83,12 +83,6 @@ QRect ClientWithin(const QRect& outer, const QMargins& extents, qreal ratio) {
 }
 #endif
 
-// A screen reader meets a form as a window of its own, not as a pane inside one.
-QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object) {
-    if (className == QLatin1StringView(TForm::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
-}
 } // namespace
 
 TFont::TFont(QObject* owner) : QObject(owner) {}
@@ -127,8 +121,7 @@ QFont TFont::ToQFont(qreal scale) const {
 }
 
 TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
-    static const bool accessible = (QAccessible::installFactory(AccessibleWindow), true);
-    Q_UNUSED(accessible);
+    InstallLayerAccessibility();
     connect(icon_, &TPicture::Changed, this,
             [this] { setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data()))); });
     connect(font_, &TFont::Changed, this, &TForm::ApplyFont);

@@ -5,22 +5,10 @@
 
 #include "vcl/TForm.h"
 
-#include <QAccessibleWidget>
 #include <QPainter>
-
-namespace {
-// A screen reader meets a picture control as an image, with the name and description it carries.
-QAccessibleInterface* AccessibleImage(const QString& className, QObject* object) {
-    if (className == QLatin1StringView(TImage::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-} // namespace
 
 TImage::TImage(QWidget* owner)
     : QWidget(owner), TControl(static_cast<QWidget&>(*this)), picture_(new TPicture(this)) {
-    static const bool accessible = (QAccessible::installFactory(AccessibleImage), true);
-    Q_UNUSED(accessible);
     connect(picture_, &TPicture::Changed, this, qOverload<>(&QWidget::update));
 }
 
