@@ -16,6 +16,13 @@ TEST_PACKAGES := libgtest-dev xvfb xauth xdotool xclip imagemagick openbox wmctr
 	weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 RELEASE_PACKAGES := dpkg-dev file lintian desktop-file-utils appstream reuse git
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
+# The Windows build: the MinGW-w64 cross compiler, and what builds Qt and libjpeg from Debian's
+# sources with Debian's own Qt tools; Wine, its fonts and NSIS to test and package it.
+WINDOWS_PACKAGES := cmake make ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools \
+	libjpeg62-turbo-dev dpkg-dev patch perl nasm
+WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis xvfb xauth xdotool x11-utils \
+	openbox wmctrl imagemagick procps
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # What `deps` installs and whether the build holds the tests, set by the target that asks.
@@ -24,10 +31,13 @@ TESTING = OFF
 build test: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(RELEASE_PACKAGES)
 build test: TESTING = ON
 package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(RELEASE_PACKAGES)
+windows: PACKAGES = $(WINDOWS_PACKAGES)
+package-windows test-windows: PACKAGES = $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)
+test-windows: TESTING = ON
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 .PHONY: all deps configure program build run test install package dist bench fuzz screenshot \
-	pictures clean
+	pictures clean windows package-windows test-windows bench-windows
 
 all: build
 
@@ -73,6 +83,23 @@ test: build
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-windows
+	@echo "The Windows benchmark, once and briefly, to show it still runs:"
+	$(MAKE) bench-windows BENCH_RUNS=2
+
+# The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
+# Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4
+# minutes on 15 cores, 20 on 2); later runs find them there.
+WINDOWS_BUILD := build-windows
+windows package-windows test-windows: deps
+	toolchain=$$(tools/windows_toolchain.sh $(JOBS)) && \
+	if [ ! -f $(WINDOWS_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ]; then \
+		cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
+			-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING); \
+	fi
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
+	$(if $(filter package-windows,$@),cd $(WINDOWS_BUILD) && cpack)
+	$(if $(filter test-windows,$@),cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS))
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
 install: program
@@ -104,6 +131,17 @@ bench:
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench $(BENCH_RUNS)
 
+# The Windows build's first frame under Wine against a bare Qt window built with the same Qt,
+# measured by the Linux bench's meter, and the size of sweeplet.exe.
+bench-windows:
+	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(BENCH_PACKAGES) $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)"
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build build-bench -j $(JOBS) --target first_frame
+	$(MAKE) windows
+	cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=ON
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target sweeplet qt_floor
+	bench/windows.sh build-bench $(WINDOWS_BUILD) $(BENCH_RUNS)
+
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
 # fuzz/corpus/ once fixed, with its outcome in fuzz/DefinitionOutcomes.txt if it is a definition.
@@ -134,4 +172,4 @@ pictures: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/make_pictures assets
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench $(WINDOWS_BUILD)

@@ -38,6 +38,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../tests/xvfb.sh"
+. "$(dirname "$0")/stats.sh"
 start_xvfb "$work"
 
 # Appends "RUN MILLISECONDS PEAK_KIB" to the program's file, NA for a run that failed; what the
@@ -60,31 +61,6 @@ for run in $(seq "$runs"); do
         measure "$index" "$run"
     done
 done
-
-# Reads numbers, one a line, and prints "median q1 q3 min max count"; quartiles are interpolated.
-summarise() {
-    sort -g | awk '
-        function at(p,   position, low) {
-            position = 1 + (NR - 1) * p
-            low = int(position)
-            return low < NR ? v[low] + (position - low) * (v[low + 1] - v[low]) : v[NR]
-        }
-        { v[NR] = $1 }
-        END { if (NR) print at(0.5), at(0.25), at(0.75), v[1], v[NR], NR; else print "NA NA NA NA NA 0" }'
-}
-
-field() { # file column [divisor]
-    awk -v c="$2" -v d="${3:-1}" '$c != "NA" { print $c / d }' "$1"
-}
-
-# Pairs run i of one program with run i of another: the ratio or the difference of a column.
-pairs() { # index index column ratio|difference [divisor]
-    awk -v c="$3" -v how="$4" -v d="${5:-1}" '
-        NR == FNR { floor[$1] = $c; next }
-        $c != "NA" && ($1 in floor) && floor[$1] != "NA" {
-            print how == "ratio" ? $c / floor[$1] : ($c - floor[$1]) / d
-        }' "$work/figures.$2" "$work/figures.$1"
-}
 
 echo "First frame and peak memory under Xvfb: $runs runs of each program in turn after one" \
     "warm-up; $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"

@@ -5,7 +5,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME sweeplet)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vacuum in a world of two rooms")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_DESCRIPTION "sweeplet shows a world of two rooms with a vacuum in one of them.
 Choose the room the vacuum stands in, mark rubbish in either room and press
 \"clean\": the vacuum cleans the room it stands in, goes over to the other room

@@ -65,8 +65,11 @@ std::vector<UserAction> Shrink(std::vector<UserAction> actions) {
 
 class ModelBased : public testing::TestWithParam<quint32> {};
 
+// SWEEPLET_MODEL_STEPS shortens each seed's run where every action costs more, as under Wine.
 TEST_P(ModelBased, TheWindowFollowsTheModelAfterEveryUserAction) {
-    constexpr int steps = 12500;
+    const int steps = qEnvironmentVariableIntValue("SWEEPLET_MODEL_STEPS") > 0
+                          ? qEnvironmentVariableIntValue("SWEEPLET_MODEL_STEPS")
+                          : 12500;
     std::vector<UserAction> actions = RandomActions(GetParam(), steps);
     const auto divergence = Replay(actions);
     if (!divergence)

@@ -4,15 +4,11 @@
 #include "vcl/Pictures.h"
 
 #include "Fixtures.h"
+#include "PictureBytes.h"
 
-#include <QtEndian>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -77,51 +73,9 @@ QByteArray Jpeg(int width, int height) {
     return bytes;
 }
 
-// The room picture with another size in its frame header: its data no longer fits.
-QByteArray Claiming(int width, int height) {
-    QByteArray bytes = room;
-    const qsizetype frame = bytes.indexOf("\xFF\xC0");
-    bytes[frame + 5] = char(height >> 8);
-    bytes[frame + 6] = char(height);
-    bytes[frame + 7] = char(width >> 8);
-    bytes[frame + 8] = char(width);
-    return bytes;
-}
-
 QByteArray Damaged(QByteArray bytes, qsizetype at) {
     for (qsizetype i = at; i < at + 16 && i < bytes.size(); ++i)
         bytes[i] = char(0xA5);
-    return bytes;
-}
-
-struct BitmapHeader {
-    qint32 width;
-    qint32 height;
-    quint16 bitsPerPixel = 24;
-    quint32 compression = 0;
-    quint32 headerSize = 40;
-};
-
-// A black Windows bitmap with that header, and all the pixels it calls for if they take less
-// than 256 MiB.
-QByteArray Bitmap(const BitmapHeader& header) {
-    const qint64 rowSize = (qint64(header.width) * header.bitsPerPixel + 31) / 32 * 4;
-    const qint64 rows = std::abs(qint64(header.height));
-    const bool small = rowSize > 0 && rows > 0 && rowSize < (qint64(1) << 28) / rows;
-    const qint64 pixels = small ? rowSize * rows : 0;
-    QByteArray bytes(14 + 40, '\0');
-    auto* at = reinterpret_cast<uchar*>(bytes.data());
-    at[0] = 'B';
-    at[1] = 'M';
-    qToLittleEndian<quint32>(quint32(bytes.size() + pixels), at + 2);
-    qToLittleEndian<quint32>(14 + 40, at + 10);
-    qToLittleEndian<quint32>(header.headerSize, at + 14);
-    qToLittleEndian<qint32>(header.width, at + 18);
-    qToLittleEndian<qint32>(header.height, at + 22);
-    qToLittleEndian<quint16>(1, at + 26);
-    qToLittleEndian<quint16>(header.bitsPerPixel, at + 28);
-    qToLittleEndian<quint32>(header.compression, at + 30);
-    bytes += QByteArray(qsizetype(pixels), '\0');
     return bytes;
 }
 
@@ -225,33 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     Bitmap({.width = 1, .height = 4096}),
                                     {1, 4096}}),
     ByRowName());
-
-// Decodes with the address space capped a little above what the process has mapped, writes the
-// error to standard error and ends the process: with status 0 if there was no picture.
-[[noreturn]] void DecodeWithLittleMemory(Decoder decode, const QByteArray& bytes) {
-    std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
-    const rlim_t limit = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (16 << 20);
-    const rlimit addressSpace{limit, limit};
-    setrlimit(RLIMIT_AS, &addressSpace);
-    QString error;
-    const bool refused = decode(bytes, &error).isNull();
-    std::fprintf(stderr, "%s\n", qPrintable(error));
-    std::_Exit(refused ? 0 : 1);
-}
-
-// A picture within the bounds whose pixels find no memory: 64 MiB for 4096 by 4096.
-TEST(OutOfMemory, EachDecoderSaysSoInsteadOfAPicture) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizers' allocator reserves its address space up front";
-#endif
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(DecodeWithLittleMemory(DecodeJpeg, Claiming(4096, 4096)),
-                testing::ExitedWithCode(0), "no memory for the picture\n$");
-    EXPECT_EXIT(DecodeWithLittleMemory(DecodeBitmap, Bitmap({.width = 4096, .height = 4096})),
-                testing::ExitedWithCode(0), "no memory for the picture\n$");
-}
 
 // A picture as a definition stores it: the picture class, the size, the bytes.
 class BrokenPictureData : public testing::TestWithParam<BadPicture> {};

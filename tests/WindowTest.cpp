@@ -5,6 +5,7 @@
 #include "world/WorldState.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 using namespace World;
@@ -66,6 +67,19 @@ TEST(Window, HasItsCaptionPlaceSizeFontAndIcon) {
               QApplication::palette().color(QPalette::Button));
     EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+}
+
+// The face text is drawn in: on Windows the definition's own, which Windows and Wine carry; on
+// Linux, which has none of that name, the sans-serif face the system puts in its place.
+TEST(Window, DrawsTextInTheDefinitionsFaceOrTheSansSerifInItsPlace) {
+    TForm1 form;
+    const QString family = QFontInfo(form.font()).family();
+#ifdef _WIN32
+    EXPECT_EQ(family, "MS Sans Serif");
+#else
+    EXPECT_EQ(family, "DejaVu Sans");
+#endif
+    EXPECT_EQ(QFontInfo(form.Button1->font()).family(), family) << "the controls take it too";
 }
 
 TEST(Window, TabVisitsTheControlsInTheirTabOrder) {

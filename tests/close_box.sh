@@ -10,13 +10,8 @@ start_window_manager
 start_program
 
 framed() { measure && [ $((left + right + top + bottom)) -gt 0 ]; }
-placed() { measure && [ $((x - left)) -eq 221 ] && [ $((y - top)) -eq 154 ]; }
-outer_size() {
-    measure && [ $((width + left + right)) -eq 475 ] && [ $((height + top + bottom)) -eq 480 ]
-}
 eventually "a frame is drawn" framed
-eventually "the frame is placed at 221,154" placed
-eventually "the outer size is 475x480, frame included" outer_size
+eventually "the frame is at the designed place and size, $(designed_frame)" at_designed_place_and_size
 echo "frame $left,$right,$top,$bottom; client $width x $height at $x,$y"
 
 click 48 360 # "LAshghal", some state

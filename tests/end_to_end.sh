@@ -8,9 +8,9 @@ program=$1
 . "$(dirname "$0")/xsession.sh"
 start_program
 
-# With no window manager there is no frame: the client area starts where the window is placed.
+# With no window manager there is no frame: the client area is the designed box.
 measure
-[ "$x,$y" = "221,154" ] || { echo "window placed at $x,$y"; exit 1; }
+at_designed_place_and_size || { echo "window placed at $(frame), not $(designed_frame)"; exit 1; }
 
 click 48 360  # "LAshghal"
 click 296 344 # "RAshghal"

@@ -12,13 +12,14 @@ desktop_entry=$2
 start_window_manager
 start_program
 
-wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
-startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
-check "the desktop entry's StartupWMClass ($startup_class) is the window's class ($wm_class)" \
-    [ "${startup_class:-none}" = "${wm_class:-unknown}" ]
+# A desktop entry ties a Linux program to its window; Wine names the window after the .exe.
+if [[ $program != *.exe ]]; then
+    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+    startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+    check "the desktop entry's StartupWMClass ($startup_class) is the window's class ($wm_class)" \
+        [ "${startup_class:-none}" = "${wm_class:-unknown}" ]
+fi
 
-# Geometries are the frame's: left,top widthxheight, frame included.
-frame() { measure && echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"; }
 frame_is() { [ "$(frame)" = "$1" ]; }
 read -r _ _ areaWidth areaHeight _ < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',')
 maximized() {
@@ -42,7 +43,7 @@ drag() { # from x,y by dx,dy on the screen, in steps as a hand moves
     xdotool mouseup 1
 }
 
-eventually "the window is first shown at 221,154 475x480" frame_is "221,154 475x480"
+eventually "the window is first shown at its designed place and size" at_designed_place_and_size
 designed=$(frame)
 double_click_title
 eventually "the first double-click on the title maximizes it to the work area" maximized

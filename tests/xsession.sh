@@ -1,13 +1,20 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 # Sourced by the end-to-end tests: a private X server of $screen (1024x768 unless set), a window
-# manager on it if asked, the program started on it, and what it shows read back.
+# manager on it if asked, the program started on it, and what it shows read back. A program
+# whose name ends in .exe is the Windows build: it runs under Wine, in a prefix of its own.
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
 . "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 start_xvfb "$work" "${screen:-1024x768}" || exit 1
+launcher=()
+if [[ $program == *.exe ]]; then
+    start_wine "$work" || exit 1
+    launcher=(wine)
+fi
 
 start_window_manager() {
     openbox >"$work/openbox.log" 2>&1 &
@@ -15,10 +22,19 @@ start_window_manager() {
 }
 
 start_program() { # sets pid and window
-    "$program" 2>"$work/program.log" &
+    "${launcher[@]}" "$program" 2>"$work/program.log" &
     pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1)
     sleep 0.3
+    # Wine makes the X window anew when the window manager takes it on: the window is the one
+    # still there a moment later.
+    local again
+    for _ in $(seq 20); do
+        again=$(timeout 5 xdotool search --onlyvisible --name '^sweeplet$' | head -n 1) || true
+        [ "$again" = "$window" ] && break
+        window=$again
+        sleep 0.3
+    done
 }
 
 # The frame's extents (left right top bottom, all 0 with no window manager) and the client area
@@ -31,6 +47,20 @@ measure() {
         /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
     [ -n "${x:-}" ]
 }
+
+# The frame as left,top widthxheight, frame included; and the one the window has at its designed
+# place and size: that box itself. Under Wine, Windows keeps the designed box for a frame of its
+# own (a title bar of 23 pixels, no side borders), and a window manager frames the client area
+# that box leaves.
+frame() { measure && echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"; }
+designed_frame() {
+    if [[ $program == *.exe ]]; then
+        measure && echo "$((221 - left)),$((177 - top)) $((475 + left + right))x$((457 + top + bottom))"
+    else
+        echo "221,154 475x480"
+    fi
+}
+at_designed_place_and_size() { [ "$(frame)" = "$(designed_frame)" ]; }
 
 click() { # a point in the client area
     xdotool mousemove $((x + $1)) $((y + $2)) click 1

@@ -3,14 +3,19 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/StartUpError.h"
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
 
 // The application object lives as long as the process and is never destroyed: Qt may end the
 // process from inside the message loop (when the display goes away), after its own parts are gone
@@ -21,9 +26,11 @@ namespace {
 // A launcher may start the program with a standard stream closed; the next file or connection
 // opened would then take its number, and a message meant for standard error would go into it.
 void OpenClosedStandardStreams() {
+#ifndef _WIN32
     for (int stream = 0; stream <= 2; ++stream)
         if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
             open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY);
+#endif
 }
 
 // Qt's messages while it opens the display, held until it is known whether it could: when it
@@ -63,12 +70,11 @@ QString TriedDisplay(const QString& platform, bool found) {
         if (match.hasMatch())
             displays << TriedDisplay(match.captured(2), match.captured(1) == "load");
     }
-    if (displays.isEmpty())
-        std::fprintf(stderr, "%s: %s\n", heldProgramName.c_str(), qUtf8Printable(fatal));
-    else
-        std::fprintf(stderr, "%s: no display to open the window on; tried %s\n",
-                     heldProgramName.c_str(), qUtf8Printable(displays.join(" and ")));
-    std::fflush(stderr);
+    const QString line =
+        displays.isEmpty()
+            ? fatal
+            : QStringLiteral("no display to open the window on; tried ") + displays.join(" and ");
+    ReportStartUpError(heldProgramName, heldProgramName + ": " + line.toStdString());
     // Qt is half made and cannot be taken down in order; there is nothing to save.
     std::_Exit(1);
 }
@@ -107,8 +113,8 @@ void TApplication::Initialize(const std::string& programName) {
 }
 
 void TApplication::Abort(const char* formClass, const DefinitionError& error) {
-    std::fprintf(stderr, "%s: cannot create the window %s: %s\n", programName_.c_str(), formClass,
-                 error.what());
+    ReportStartUpError(programName_, programName_ + ": cannot create the window " + formClass +
+                                         ": " + error.what());
     forms_.clear();
     qtApplication_.reset();
     std::exit(1);

@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+
+# `make package-windows` makes a portable zip and an installer of what the Windows build
+# installs: the program, its licence, the README, and the notices and licence texts of the
+# libraries linked into it, with where their exact sources come from.
+file(STRINGS ${QT6_INSTALL_PREFIX}/sources librarySources)
+list(JOIN librarySources "\n    " librarySources)
+configure_file(${PROJECT_SOURCE_DIR}/desktop/THIRD-PARTY-NOTICES.txt.in THIRD-PARTY-NOTICES.txt @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
+        DESTINATION .)
+install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses)
+install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/gcc-runtime)
+
+set(CPACK_GENERATOR ZIP NSIS64)
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_NAME sweeplet)
+set(CPACK_PACKAGE_VENDOR "sweeplet developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY sweeplet)
+set(CPACK_PACKAGE_FILE_NAME sweeplet-${PROJECT_VERSION}-win64)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_INSTALLED_ICON_NAME sweeplet.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
+# The installer is named apart from the zip; its script is cmake/NSIS.template.in.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/WindowsPackageNames.cmake)
+include(CPack)

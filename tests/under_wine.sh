@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+# Runs a program of the Windows build under Wine, as a test does: on a private X server, in a
+# fresh private prefix, ending with the program's status.
+#
+#   tests/under_wine.sh PROGRAM.exe [ARGUMENT...]
+set -euo pipefail
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
+. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/wine.sh"
+platform=${QT_QPA_PLATFORM:-windows}
+start_xvfb "$work"
+export QT_QPA_PLATFORM=$platform
+start_wine "$work"
+# Wine hands a program no QT_ variable of the Linux environment; the user's environment in the
+# registry reaches it.
+{
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Environment]\n'
+    env | sed -n 's/^\(QT_[A-Z_]*\)=\(.*\)$/"\1"="\2"/p'
+} >"$work/environment.reg"
+timeout 60 wine regedit /S "$work/environment.reg"
+status=0
+timeout 600 wine "$@" || status=$?
+exit $status

@@ -1,0 +1,20 @@
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+#
+# Sourced by the tests that run the Windows build: start_wine DIR makes a fresh private 64-bit
+# Wine prefix in DIR/prefix and points Wine at it, on the X server of DISPLAY. Debian's Wine does
+# not read its own fonts folder, so the prefix gets Wine's fonts, "MS Sans Serif" among them, as
+# Windows has its own. stop_wine ends the prefix's Wine server and all its programs.
+start_wine() { # dir
+    export WINEPREFIX=$1/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    if ! timeout 120 wineboot --init >"$1/wineboot.log" 2>&1; then
+        echo "FAILED: Wine could not make its prefix:" >&2
+        cat "$1/wineboot.log" >&2
+        return 1
+    fi
+    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+stop_wine() {
+    [ -n "${WINEPREFIX:-}" ] && timeout 20 wineserver -k 2>/dev/null || true
+}
