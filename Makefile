@@ -10,7 +10,7 @@ export DEBIAN_FRONTEND := noninteractive
 
 # The Debian packages, named once by what needs them: building the program, running it, testing
 # it and releasing it. `make run` installs the build and run sets alone; `make test` all four.
-BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
+BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
 RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
 TEST_PACKAGES := libgtest-dev xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils procps \
 	weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi

@@ -9,20 +9,27 @@
 
 namespace {
 
+// The largest scale, up to 1, at which the designed outer size fits the screen's free area.
+qreal FittingScale(const QRect& free) {
+    return std::min({1.0, free.width() / 475.0, free.height() / 480.0});
+}
+
 // Coordinates stay in pixels at 96 per inch; on a screen scaled by a factor the window and every
-// picture in it grow by that factor. The suite runs this once as it is and once with
-// QT_SCALE_FACTOR=2 (SWEEPLET_EXPECT_SCALE=2).
+// picture in it grow by that factor, and by less where the window would not fit the screen. The
+// suite runs this once as it is and once with QT_SCALE_FACTOR=2 (SWEEPLET_EXPECT_SCALE=2).
 TEST(HighDensity, TheWindowAndItsPicturesScaleTogether) {
     auto form = ShownForm();
     ASSERT_TRUE(form);
-    const qreal scale = form->devicePixelRatio();
+    const qreal ratio = form->devicePixelRatio();
     if (qEnvironmentVariableIsSet("SWEEPLET_EXPECT_SCALE")) {
-        ASSERT_EQ(scale, qEnvironmentVariable("SWEEPLET_EXPECT_SCALE").toDouble());
+        ASSERT_EQ(ratio, qEnvironmentVariable("SWEEPLET_EXPECT_SCALE").toDouble());
     }
+    ASSERT_EQ(form->LayoutScale(), FittingScale(form->screen()->availableGeometry()));
+    const qreal scale = ratio * form->LayoutScale();
     EXPECT_EQ(form->Image2->Left(), 300) << "positions stay in 96-per-inch pixels";
 
     const QImage shown = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown.size(), form->size() * scale);
+    EXPECT_EQ(shown.size(), form->size() * ratio);
     const auto device = [scale](int logical) { return int(logical * scale); };
     const auto grey = [&](int x, int y) { return qGray(shown.pixel(device(x), device(y))) < 200; };
     // The vacuum's body near its picture's left edge and its nozzle near the lower right corner:
@@ -37,18 +44,19 @@ TEST(HighDensity, TheWindowAndItsPicturesScaleTogether) {
 }
 
 // The designed place and size hold where they fit the screen; a window that would reach past the
-// screen's edge is moved onto it, and only one larger than the screen is made smaller. The suite
-// runs this on the 800 x 600 screen as it is, at twice the scale on a 1920 x 1080 screen (which
-// the window fits in height only when moved up) and at twice the scale on the 800 x 600 screen
-// (which it does not fit at all).
+// screen's edge is moved onto it, and one larger than the screen is laid out at the scale that
+// fills the screen in that direction. The suite runs this on the offscreen platform's 800 x 800
+// screen as it is, at twice the scale on a 1920 x 1080 screen (which the window fits in height
+// only when moved up) and at twice the scale on the 800 x 800 screen (which it does not fit).
 TEST(HighDensity, TheWindowLiesOnTheScreen) {
     auto form = ShownForm();
     ASSERT_TRUE(form);
     const QRect free = form->screen()->availableGeometry();
     const QRect frame = form->frameGeometry();
+    const qreal scale = FittingScale(free);
     EXPECT_TRUE(free.contains(frame)) << "frame " << frame << " on a screen of " << free;
-    EXPECT_EQ(frame.width(), std::min(475, free.width()));
-    EXPECT_EQ(frame.height(), std::min(480, free.height()));
+    EXPECT_EQ(frame.width(), qRound(475 * scale));
+    EXPECT_EQ(frame.height(), qRound(480 * scale));
     EXPECT_EQ(frame.left(), std::min(221, free.right() + 1 - frame.width()));
     EXPECT_EQ(frame.top(), std::min(154, free.bottom() + 1 - frame.height()));
 }

@@ -7,6 +7,10 @@ actions, and reads the text box, the checked states and what the pictures show.
 
     atspi_driver.py check PID   the window's role, the eight cleaning runs and "start"
     atspi_driver.py exit PID    presses "exit"
+    atspi_driver.py extents PID SCALE X Y WIDTH HEIGHT
+                                the window's and every control's extents, on the screen and in
+                                the window, against the client area X Y WIDTH HEIGHT on the screen
+                                and the designed places drawn at SCALE
 
 Prints one line, ok or FAILED, for each check; exits with 1 if any failed.
 """
@@ -175,6 +179,69 @@ RUNS = [
 ]
 
 
+# The designed place of every control and picture in the client area: left, top, width, height.
+DESIGNED = {
+    "Left room": (31, 72, 202, 201),
+    "Right room": (247, 72, 202, 201),
+    "Vacuum": (300, 88, 65, 57),
+    "clean": (167, 400, 81, 33),
+    "Leftroom": (40, 288, 105, 33),
+    "Rightroom": (288, 288, 113, 25),
+    "LAshghal": (40, 344, 105, 33),
+    "RAshghal": (288, 328, 97, 33),
+    "exit": (48, 400, 75, 33),
+    "What the vacuum did": (40, 32, 121, 21),
+    "start": (288, 400, 75, 25),
+}
+
+
+def find_by_name(window, name):
+    pending = [window]
+    while pending:
+        node = pending.pop()
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            if child.get_name() == name:
+                return child
+            pending.append(child)
+    return None
+
+
+def extents(program, report, scale, client):
+    """The extents a screen reader reads, on the screen and in the window, are where the window
+    and each control are drawn: the designed places at the scale, a pixel either way for
+    rounding."""
+    x, y, width, height = client
+
+    def near(seen, expected):
+        return all(abs(a - b) <= 1 for a, b in zip(seen, expected))
+
+    def read(node, kind):
+        box = Atspi.Component.get_extents(node, kind)
+        return box.x, box.y, box.width, box.height
+
+    places = {"the window": (program.window, (0, 0, width, height))}
+    for name, (left, top, w, h) in DESIGNED.items():
+        edges = [round(v * scale) for v in (left, top, left + w, top + h)]
+        places[f'"{name}"'] = (find_by_name(program.window, name),
+                               (edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]))
+    for what, (node, (left, top, w, h)) in places.items():
+        if node is None:
+            report(f"{what} is found", False)
+            continue
+        on_screen = read(node, Atspi.CoordType.SCREEN)
+        in_window = read(node, Atspi.CoordType.WINDOW)
+        report(f"{what} at scale {scale} is on the screen where it is drawn",
+               near(on_screen, (x + left, y + top, w, h)),
+               f" (it reports {on_screen}, drawn at {(x + left, y + top, w, h)})")
+        # Qt 6.4's bridge adds the window's place on the screen to a size in the window's
+        # coordinates, whatever the scale; their places are right, and their sizes are the ones
+        # on the screen.
+        report(f"{what} at scale {scale} is in the window where it is drawn",
+               near(in_window[:2], (left, top)),
+               f" (it reports {in_window[:2]}, drawn at {(left, top)})")
+
+
 class Report:
     def __init__(self):
         self.failed = False
@@ -240,6 +307,8 @@ def main():
         for run in RUNS:
             cleaning_run(program, report, *run)
         start_clears(program, report)
+    elif command == "extents":
+        extents(program, report, float(sys.argv[3]), [int(v) for v in sys.argv[4:8]])
     elif command == "exit":
         # The press ends the program, so nothing waits for the button to come up again.
         program.act("exit", "Press")

@@ -5,22 +5,111 @@
 
 #include "vcl/StartUpError.h"
 
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
 
 // The application object lives as long as the process and is never destroyed: Qt may end the
 // process from inside the message loop (when the display goes away), after its own parts are gone
 // and while the forms still need them to close.
 TApplication* Application = new TApplication;
 
+namespace {
+// A launcher may start the program with a standard stream closed; the next file or connection
+// opened would then take its number, and a message meant for standard error would go into it.
+void OpenClosedStandardStreams() {
+#ifndef _WIN32
+    for (int stream = 0; stream <= 2; ++stream)
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
+            open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY);
+#endif
+}
+
+// Qt's messages while it opens the display, held until it is known whether it could: when it
+// cannot, they and Qt's advice give way to one line that names the display that is missing.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler releaseTo = nullptr;
+std::string heldProgramName;
+
+QString TriedDisplay(const QString& platform, bool found) {
+    if (!found)
+        return QStringLiteral("the platform \"%1\", which Qt does not have").arg(platform);
+    if (platform == QLatin1StringView("xcb")) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            return QStringLiteral("an X display (DISPLAY is not set)");
+        return QStringLiteral("the X display \"%1\"").arg(display);
+    }
+    if (platform.startsWith(QLatin1StringView("wayland"))) {
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
+        return QStringLiteral("the Wayland display \"%1\"").arg(display);
+    }
+    return QStringLiteral("the platform \"%1\"").arg(platform);
+}
+
+[[noreturn]] void NoDisplay(const QString& fatal) {
+    static const QRegularExpression tried(
+        QStringLiteral("Could not (load|find) the Qt platform plugin \"([^\"]*)\""));
+    QStringList displays;
+    for (const HeldMessage& message : heldMessages) {
+        const QRegularExpressionMatch match = tried.match(message.text);
+        if (match.hasMatch())
+            displays << TriedDisplay(match.captured(2), match.captured(1) == "load");
+    }
+    const QString line =
+        displays.isEmpty()
+            ? fatal
+            : QStringLiteral("no display to open the window on; tried ") + displays.join(" and ");
+    ReportStartUpError(heldProgramName, heldProgramName + ": " + line.toStdString());
+    // Qt is half made and cannot be taken down in order; there is nothing to save.
+    std::_Exit(1);
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg)
+        NoDisplay(text);
+    heldMessages.push_back(
+        {type, context.file, context.function, context.category, context.line, text});
+}
+
+void ReleaseMessages() {
+    qInstallMessageHandler(releaseTo);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(message.file.constData(), message.line,
+                                         message.function.constData(),
+                                         message.category.constData());
+        releaseTo(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+} // namespace
+
 void TApplication::Initialize(const std::string& programName) {
+    OpenClosedStandardStreams();
     if (qtApplication_)
         return;
     programName_ = programName;
     if (QApplication::instance())
         return;
     arguments_ = {programName_.data(), nullptr};
+    heldProgramName = programName_;
+    releaseTo = qInstallMessageHandler(HoldMessage);
     qtApplication_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    ReleaseMessages();
 }
 
 void TApplication::Abort(const char* formClass, const DefinitionError& error) {

@@ -3,16 +3,21 @@
 
 #include "vcl/TControl.h"
 
+#include "vcl/Accessibility.h"
+#include "vcl/TForm.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-TControl::TControl(QWidget& widget) : widget_(widget) {}
+TControl::TControl(QWidget& widget) : widget_(widget), designed_(widget.geometry()) {
+    InstallLayerAccessibility();
+}
 
 int TControl::Left() const {
-    return widget_.x();
+    return designed_.x();
 }
 
 void TControl::SetLeft(int left) {
@@ -20,7 +25,7 @@ void TControl::SetLeft(int left) {
 }
 
 int TControl::Top() const {
-    return widget_.y();
+    return designed_.y();
 }
 
 void TControl::SetTop(int top) {
@@ -28,7 +33,7 @@ void TControl::SetTop(int top) {
 }
 
 int TControl::Width() const {
-    return widget_.width();
+    return designed_.width();
 }
 
 void TControl::SetWidth(int width) {
@@ -36,7 +41,7 @@ void TControl::SetWidth(int width) {
 }
 
 int TControl::Height() const {
-    return widget_.height();
+    return designed_.height();
 }
 
 void TControl::SetHeight(int height) {
@@ -44,6 +49,17 @@ void TControl::SetHeight(int height) {
 }
 
 void TControl::Place(const QRect& geometry) {
+    designed_ = geometry;
+    ApplyScale();
+}
+
+// Edges are scaled rather than sizes, so that controls that meet in the design meet at any scale.
+void TControl::ApplyScale() {
+    const qreal scale = LayoutScale(widget_);
+    const auto scaled = [scale](int designed) { return qRound(designed * scale); };
+    const QRect geometry(QPoint(scaled(designed_.left()), scaled(designed_.top())),
+                         QPoint(scaled(designed_.left() + designed_.width()) - 1,
+                                scaled(designed_.top() + designed_.height()) - 1));
     if (geometry != widget_.geometry())
         widget_.setGeometry(geometry);
 }

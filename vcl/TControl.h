@@ -12,10 +12,12 @@ class QAbstractButton;
 class QWidget;
 
 // The properties every control has, on top of the Qt widget that shows it. Each setter compares
-// and stores; Qt repaints what moved or changed.
+// and stores; Qt repaints what moved or changed. Left, Top, Width and Height are the designed
+// ones, whatever the scale the window lays its controls out at.
 class TControl {
 public:
     explicit TControl(QWidget& widget);
+    virtual ~TControl() = default;
 
     int Left() const;
     void SetLeft(int left);
@@ -30,6 +32,9 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
+    // Places the widget again at the window's layout scale, after the scale changed.
+    void ApplyScale();
+
 protected:
     QWidget& Widget() const { return widget_; }
 
@@ -37,6 +42,7 @@ private:
     void Place(const QRect& geometry);
 
     QWidget& widget_;
+    QRect designed_;
 };
 
 // A control that takes the keyboard focus, in the window's tab order.

@@ -3,9 +3,10 @@
 
 #include "vcl/TForm.h"
 
+#include "vcl/Accessibility.h"
 #include "vcl/FormReader.h"
+#include "vcl/TControl.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -16,6 +17,14 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#ifdef SWEEPLET_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 QColor ToQColor(Vcl::TColor color) {
     const QPalette palette = QApplication::palette();
@@ -31,12 +40,49 @@ QColor ToQColor(Vcl::TColor color) {
 }
 
 namespace {
-// A screen reader meets a form as a window of its own, not as a pane inside one.
-QAccessibleInterface* AccessibleWindow(const QString& className, QObject* object) {
-    if (className == QLatin1StringView(TForm::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    return nullptr;
+#ifdef SWEEPLET_XCB
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class Reply> using XcbReply = std::unique_ptr<Reply, FreeReply>;
+
+// The frame a window manager announces it has put round the window, in the screen's pixels; none
+// without a window manager or before it has framed the window.
+std::optional<QMargins> AnnouncedFrameExtents(const QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window.windowHandle())
+        return std::nullopt;
+    static const char name[] = "_NET_FRAME_EXTENTS";
+    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    const XcbReply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, false, window.winId(), atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr));
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
+        return std::nullopt;
+    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
+    // The property lists left, right, top and bottom.
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
 }
+
+// The largest client, in the window's pixels, whose frame of these extents, in the screen's
+// pixels, lies within outer: on a scaled screen a frame may be an odd number of pixels wide.
+QRect ClientWithin(const QRect& outer, const QMargins& extents, qreal ratio) {
+    const QRectF client =
+        QRectF(outer.x() * ratio, outer.y() * ratio, outer.width() * ratio, outer.height() * ratio)
+            .marginsRemoved(QMarginsF(extents));
+    const auto inward = [ratio](qreal device) { return int(std::ceil(device / ratio - 1e-6)); };
+    const auto outward = [ratio](qreal device) { return int(std::floor(device / ratio + 1e-6)); };
+    const QPoint topLeft(inward(client.left()), inward(client.top()));
+    return {topLeft,
+            QSize(outward(client.right()) - topLeft.x(), outward(client.bottom()) - topLeft.y())};
+}
+#endif
+
 } // namespace
 
 TFont::TFont(QObject* owner) : QObject(owner) {}
@@ -62,33 +108,34 @@ void TFont::SetColor(Vcl::TColor color) {
     emit Changed();
 }
 
-QFont TFont::ToQFont() const {
+QFont TFont::ToQFont(qreal scale) const {
     QFont font;
     if (!name_.isEmpty())
         font.setFamilies({name_});
     font.setStyleHint(QFont::SansSerif);
     if (height_ < 0)
-        font.setPixelSize(-height_);
+        font.setPixelSize(std::max(1, qRound(-height_ * scale)));
     else if (height_ > 0)
-        font.setPointSize(height_);
+        font.setPointSizeF(height_ * scale);
     return font;
 }
 
 TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
-    static const bool accessible = (QAccessible::installFactory(AccessibleWindow), true);
-    Q_UNUSED(accessible);
+    InstallLayerAccessibility();
     connect(icon_, &TPicture::Changed, this,
             [this] { setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data()))); });
-    // The window's font is also the application's, so that Qt has one font to load at start-up
-    // rather than its default and this one.
-    connect(font_, &TFont::Changed, this, [this] {
-        setFont(font_->ToQFont());
-        QApplication::setFont(font());
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
-        setPalette(palette);
-    });
+    connect(font_, &TFont::Changed, this, &TForm::ApplyFont);
     ApplyColor();
+}
+
+// The window's font is also the application's, so that Qt has one font to load at start-up rather
+// than its default and this one.
+void TForm::ApplyFont() {
+    setFont(font_->ToQFont(layoutScale_));
+    QApplication::setFont(font());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
+    setPalette(palette);
 }
 
 void TForm::SetLeft(int left) {
@@ -153,46 +200,72 @@ QMargins TForm::FrameMargins() const {
     return frame;
 }
 
-QSize TForm::FrameSize() const {
-    const QMargins frame = FrameMargins();
-    return {frame.left() + frame.right(), frame.top() + frame.bottom()};
-}
-
 void TForm::ApplyOuterSize() {
-    resize(outerSize_.expandedTo({1, 1}) - FrameSize());
+    const QMargins frame = FrameMargins();
+    resize(outerSize_.expandedTo({1, 1}) -
+           QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
 }
 
-// A window larger than the screen's free area is made as large as that area; then it is moved
-// the least distance that puts all of it on the screen.
-void TForm::ApplyDesignedGeometry() {
-    QRect outer(place_.value_or(frameGeometry().topLeft()), size() + FrameSize());
+void TForm::ApplyLayoutScale() {
+    qreal scale = 1;
+    if (const QScreen* screen = this->screen(); screen && !outerSize_.isEmpty()) {
+        const QRect free = screen->availableGeometry();
+        scale = std::min({1.0, qreal(free.width()) / outerSize_.width(),
+                          qreal(free.height()) / outerSize_.height()});
+    }
+    if (scale == layoutScale_)
+        return;
+    layoutScale_ = scale;
+    ApplyFont();
+    for (QObject* child : children())
+        if (auto* control = dynamic_cast<TControl*>(child))
+            control->ApplyScale();
+}
+
+// The frame at the designed place and outer size, at the layout scale. A window larger than the
+// screen's free area (by less than a pixel, once scaled) is made as large as that area; then it is
+// moved the least distance that puts all of it on the screen.
+QRect TForm::DesignedFrame() const {
+    QRect outer(place_.value_or(frameGeometry().topLeft()), frameGeometry().size());
     if (outerSize_.width() > 0)
-        outer.setWidth(outerSize_.width());
+        outer.setWidth(qRound(outerSize_.width() * layoutScale_));
     if (outerSize_.height() > 0)
-        outer.setHeight(outerSize_.height());
+        outer.setHeight(qRound(outerSize_.height() * layoutScale_));
     if (const QScreen* screen = this->screen()) {
         const QRect free = screen->availableGeometry();
         outer.setSize(outer.size().boundedTo(free.size()));
         outer.moveLeft(std::clamp(outer.left(), free.left(), free.right() - outer.width() + 1));
         outer.moveTop(std::clamp(outer.top(), free.top(), free.bottom() - outer.height() + 1));
     }
-    // The client's place comes from the frame Qt reports now; move() would take it from the frame
-    // Qt saw at the last move, which may be from before the window was framed.
-    appliedFrame_ = FrameMargins();
-    setGeometry(outer.marginsRemoved(appliedFrame_));
+    return outer;
+}
+
+void TForm::ApplyDesignedGeometry() {
+    const QRect outer = DesignedFrame();
+    QRect client = outer.marginsRemoved(FrameMargins());
+#ifdef SWEEPLET_XCB
+    if (const std::optional<QMargins> extents = AnnouncedFrameExtents(*this))
+        client = ClientWithin(outer, *extents, devicePixelRatio());
+#endif
+    setGeometry(client);
 }
 
 bool TForm::event(QEvent* event) {
-    // The window manager frames the window some time after it is first shown, and the frame Qt
-    // reports may change while it does, before or after the first paint. The designed geometry is
-    // applied on the first show and again on each change of the frame until the window has been
-    // painted in a known frame, never after; with no window manager the frame never changes.
-    const QEvent::Type type = event->type();
-    if (!placed_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
-                     type == QEvent::Paint)) {
-        if (type == QEvent::Show || (isVisible() && FrameMargins() != appliedFrame_))
-            ApplyDesignedGeometry();
-        placed_ = type == QEvent::Paint && !appliedFrame_.isNull();
+    // The designed geometry is asked for when the window is first shown, before a window manager
+    // frames it, and once more when it is first painted: a window manager maps a window only once
+    // it has framed it and announced the frame. What happens in between, in whatever order, does
+    // not matter.
+    if (!placed_ && event->type() == QEvent::Show) {
+        ApplyLayoutScale();
+        ApplyDesignedGeometry();
+    } else if (!placed_ && event->type() == QEvent::Paint) {
+        placed_ = true;
+        ApplyDesignedGeometry();
     }
     return QWidget::event(event);
+}
+
+qreal LayoutScale(const QWidget& control) {
+    const auto* form = qobject_cast<const TForm*>(control.window());
+    return form ? form->LayoutScale() : 1;
 }

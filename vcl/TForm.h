@@ -41,8 +41,9 @@ public:
     Vcl::TFontCharset Charset() const { return charset_; }
     void SetCharset(Vcl::TFontCharset charset) { charset_ = charset; }
 
-    // The font as Qt draws it; a family this system lacks falls back to its sans-serif.
-    QFont ToQFont() const;
+    // The font as Qt draws it at a layout scale; a family this system lacks falls back to its
+    // sans-serif.
+    QFont ToQFont(qreal scale = 1) const;
 
 signals:
     void Changed();
@@ -57,7 +58,8 @@ private:
 // A top-level window. Left and Top place its frame on the screen; Width and Height are its
 // outer size, frame included. The designed place and size hold when the window is first shown,
 // moved onto the screen where they do not fit it; from then on the window manager's and the
-// user's geometry stand.
+// user's geometry stand. A window too large for the screen's free area is laid out at the largest
+// scale that fits it: its controls, their pictures and its font in proportion.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -96,6 +98,9 @@ public:
 
     void Close() { close(); }
 
+    // The scale the controls are laid out at, 1 unless the designed size does not fit the screen.
+    qreal LayoutScale() const { return layoutScale_; }
+
 protected:
     // Builds the controls from the window definition's text, then fires OnCreate. Throws a
     // DefinitionError that names what the definition got wrong.
@@ -108,15 +113,17 @@ protected:
 
 private:
     void ApplyColor();
+    void ApplyFont();
     QMargins FrameMargins() const;
-    QSize FrameSize() const;
     void ApplyOuterSize();
+    void ApplyLayoutScale();
+    QRect DesignedFrame() const;
     void ApplyDesignedGeometry();
 
-    // event() reads these as soon as the first part below is made, since a new child sends its
-    // window an event: they come first, and so are set by then.
-    QMargins appliedFrame_;
+    // event() reads this as soon as the first part below is made, since a new child sends its
+    // window an event: it comes first, and so is set by then.
     bool placed_ = false;
+    qreal layoutScale_ = 1;
     TFont* font_;
     TPicture* icon_;
     Vcl::TColor color_ = Vcl::clBtnFace;
@@ -125,6 +132,9 @@ private:
     QSize outerSize_;
     TNotifyEvent onCreate_;
 };
+
+// The layout scale of the window a control lies in.
+qreal LayoutScale(const QWidget& control);
 
 // The colour the platform's theme gives a VCL system colour.
 QColor ToQColor(Vcl::TColor color);

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+# At twice the scale on a screen too low for the window (QT_FONT_DPI=192, or Xft.dpi: 192 as a
+# desktop sets it), under openbox: the window is laid out at the largest scale that fits, fills
+# the screen's height, and every control is whole and works, the world's positions unchanged.
+set -euo pipefail
+program=$1
+screen=$2
+dpi_from=$3
+. "$(dirname "$0")/xsession.sh"
+start_window_manager
+case $dpi_from in
+font-dpi) export QT_FONT_DPI=192 ;;
+xft) xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:	192' ;;
+esac
+work_area() {
+    read -r _ _ areaWidth areaHeight _ < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' |
+        tr -d ',')
+}
+for _ in $(seq 100); do work_area && break; sleep 0.1; done
+start_program
+
+# The scale the controls are drawn at on the screen, as the fraction num/den: twice the designed
+# one unless the designed 475 x 480 outside, so scaled, would not fit the work area.
+num=2 den=1
+if [ $((areaWidth * den)) -lt $((475 * num)) ] || [ $((areaHeight * den)) -lt $((480 * num)) ]; then
+    if [ $((areaWidth * 480)) -lt $((areaHeight * 475)) ]; then num=$areaWidth den=475; else num=$areaHeight den=480; fi
+fi
+scaled() { echo $(($1 * num / den)); }
+echo "controls drawn at $num/$den of their designed size on a work area of ${areaWidth}x$areaHeight"
+
+on_screen() {
+    measure && [ $((left + right + top + bottom)) -gt 0 ] && [ $((x - left)) -ge 0 ] &&
+        [ $((y - top)) -ge 0 ] && [ $((x + width + right)) -le "$areaWidth" ] &&
+        [ $((y + height + bottom)) -le "$areaHeight" ]
+}
+eventually "all of the framed window lies on the screen" on_screen
+outer_height=$((height + top + bottom))
+echo "frame at $((x - left)),$((y - top)) $((width + left + right))x$outer_height"
+# A client is a whole number of the window's pixels, two of the screen's: with a frame an odd
+# number of pixels tall, one pixel of the screen's height stays free.
+check "the frame fills the screen's height ($outer_height of $areaHeight)" \
+    [ "$outer_height" -ge $((areaHeight - 1)) ]
+check "every control lies within the client area" \
+    [ "$width" -ge "$(scaled 449)" ] && [ "$height" -ge "$(scaled 433)" ]
+
+# Clicks at a control's designed place, scaled as it is drawn; areas likewise.
+click_at() { click "$(scaled "$1")" "$(scaled "$2")"; }
+area() { echo "$(scaled "$1") $(scaled "$2") $(scaled "$3") $(scaled "$4")"; }
+rubbish_left() { black $(area 41 33 160 208); }
+vacuum_left() { dark $(area 10 10 117 121) && white $(area 65 57 300 88); }
+text_box_scaled() {
+    click_at 100 42
+    xdotool key ctrl+a ctrl+c
+    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+click_at 48 360 # "LAshghal"
+eventually "LAshghal marks the left room" rubbish_left
+click_at 48 304 # "Leftroom"
+eventually "Leftroom moves the vacuum to the left room" vacuum_left
+click_at 296 344 # "RAshghal"
+eventually "RAshghal marks the right room" black $(area 41 33 296 208)
+click_at 207 416 # "clean"
+eventually "clean cleans both rooms, the vacuum ending in the right room" \
+    white $(area 41 33 296 208)
+eventually "and the text box reads clean-Right-clean-" text_box_scaled clean-Right-clean-
+# "clean" leaves the marks ticked; once "start" has cleared them, a click on one marks again.
+click_at 325 412 # "start"
+sleep 0.3
+click_at 48 360 # "LAshghal"
+eventually "start clears the marks: LAshghal marks the left room again" rubbish_left
+click_at 85 416 # "exit"
+expect_exit "exit, at the bottom of the window"
+exit $failed

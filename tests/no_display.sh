@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+# With no display to open the window on, the program says which display it tried, in one line on
+# standard error, and ends with status 1, not with Qt's abort; a dead Wayland display beside a
+# working X display does not stop it.
+set -euo pipefail
+program=$(realpath "$1")
+. "$(dirname "$0")/xsession.sh"
+
+# A description, what the line must name, then the environment of the start.
+no_display() {
+    local what=$1 names=$2
+    shift 2
+    local status=0
+    # Core files are allowed, so that a crash would leave one.
+    (cd "$work" && ulimit -S -c "$(ulimit -H -c)" &&
+        timeout 20 env -u QT_QPA_PLATFORM "$@" "$program") >"$work/out" 2>"$work/err" || status=$?
+    check "$what: status 1 (it was $status)" [ "$status" -eq 1 ]
+    check "$what: nothing on standard output" [ ! -s "$work/out" ]
+    local lines
+    lines=$(grep -c . "$work/err" || true)
+    check "$what: one line on standard error (it wrote $lines)" [ "$lines" -eq 1 ]
+    check "$what: which says no display was found and names $names" \
+        grep -q "^sweeplet: no display to open the window on.*$names" "$work/err"
+    [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] || cat "$work/err"
+}
+no_display "DISPLAY unset" "DISPLAY is not set" -u DISPLAY
+no_display "DISPLAY naming no server" '":69"' DISPLAY=:69
+no_display "a nonsense DISPLAY" '"no:such:display"' DISPLAY=no:such:display
+no_display "a dead WAYLAND_DISPLAY and no DISPLAY" 'Wayland display "dead".*DISPLAY is not set' \
+    -u DISPLAY WAYLAND_DISPLAY=dead
+no_display "the Wayland platform with a dead socket" 'Wayland display "dead"' \
+    QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=dead
+no_display "a platform Qt does not have" '"nope"' QT_QPA_PLATFORM=nope
+check "no core file was left" [ -z "$(find "$work" -maxdepth 1 -name 'core*' -print -quit)" ]
+
+# Qt tries the Wayland display first, says it could not, and opens the X display.
+export WAYLAND_DISPLAY=dead
+unset QT_QPA_PLATFORM
+start_program
+check "a dead WAYLAND_DISPLAY beside a working DISPLAY: the window opens" [ -n "$window" ]
+measure
+click 85 416 # "exit"
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || true
+wait "$pid" || status=$?
+check "and exit ends the program with status 0 (it ended with $status)" [ "$status" -eq 0 ]
+exit $failed

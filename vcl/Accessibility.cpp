@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
+#include "vcl/Accessibility.h"
+
+#include "vcl/TButton.h"
+#include "vcl/TCheckBox.h"
+#include "vcl/TEdit.h"
+#include "vcl/TForm.h"
+#include "vcl/TImage.h"
+#include "vcl/TRadioButton.h"
+
+#include <QAccessibleWidget>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+
+namespace {
+// A screen reader takes the places of things in the screen's pixels, while Qt's interfaces, and
+// Qt 6.4's AT-SPI bridge after them, give them in the window's device-independent ones: on a
+// scaled screen a magnifier or a pointing aid would aim at the wrong place. This interface is
+// another's, with its rectangle and its hit test in the screen's pixels.
+class ScreenPixelAccessible : public QAccessibleInterface {
+public:
+    // The inner interface is in Qt's cache, which frees it when this one goes.
+    explicit ScreenPixelAccessible(QAccessibleInterface* inner)
+        : inner_(inner), innerId_(QAccessible::uniqueId(inner)) {}
+    ~ScreenPixelAccessible() override { QAccessible::deleteAccessibleInterface(innerId_); }
+
+    bool isValid() const override { return inner_->isValid(); }
+    QObject* object() const override { return inner_->object(); }
+    QWindow* window() const override { return inner_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        return inner_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return inner_->focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPointF logical = ToLogical(QPoint(x, y));
+        return inner_->childAt(qRound(logical.x()), qRound(logical.y()));
+    }
+    QAccessibleInterface* parent() const override { return inner_->parent(); }
+    QAccessibleInterface* child(int index) const override { return inner_->child(index); }
+    int childCount() const override { return inner_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return inner_->indexOfChild(child);
+    }
+    QString text(QAccessible::Text t) const override { return inner_->text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { inner_->setText(t, text); }
+    QAccessible::Role role() const override { return inner_->role(); }
+    QAccessible::State state() const override { return inner_->state(); }
+    QColor foregroundColor() const override { return inner_->foregroundColor(); }
+    QColor backgroundColor() const override { return inner_->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return inner_->interface_cast(type);
+    }
+
+    // The whole control, where Qt's check box and radio button give only the part that takes a
+    // click in Qt's own; in the screen's pixels, scaling edges rather than sizes, so that things
+    // that meet on the screen meet here too.
+    QRect rect() const override {
+        const auto* widget = qobject_cast<const QWidget*>(object());
+        if (!widget || !widget->isVisible())
+            return {};
+        const QRect logical(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        const qreal ratio = Ratio();
+        if (ratio == 1)
+            return logical;
+        const QPointF origin = Origin();
+        const auto scaled = [&](QPoint point) {
+            const QPointF device = origin + (QPointF(point) - origin) * ratio;
+            return QPoint(qRound(device.x()), qRound(device.y()));
+        };
+        return {scaled(logical.topLeft()),
+                scaled(logical.topLeft() + QPoint(logical.width(), logical.height())) -
+                    QPoint(1, 1)};
+    }
+
+private:
+    const QScreen* Screen() const {
+        const QWindow* shown = window();
+        return shown ? shown->screen() : nullptr;
+    }
+    qreal Ratio() const {
+        const QWindow* shown = window();
+        return shown ? shown->devicePixelRatio() : 1;
+    }
+    // A screen's top-left corner is at the same place in both kinds of pixel.
+    QPointF Origin() const {
+        const QScreen* screen = Screen();
+        return screen ? QPointF(screen->geometry().topLeft()) : QPointF();
+    }
+    QPointF ToLogical(QPoint device) const {
+        const QPointF origin = Origin();
+        return origin + (QPointF(device) - origin) / Ratio();
+    }
+
+    QAccessibleInterface* inner_;
+    QAccessible::Id innerId_;
+};
+
+bool makingInner = false;
+
+// The interface Qt makes for a control of one of its own classes, made and cached by Qt; or, for
+// the layer's own, the one given, put into the cache.
+QAccessibleInterface* Inner(QObject* object, QAccessibleInterface* own = nullptr) {
+    if (own) {
+        QAccessible::registerAccessibleInterface(own);
+        return own;
+    }
+    makingInner = true;
+    QAccessibleInterface* inner = QAccessible::queryAccessibleInterface(object);
+    makingInner = false;
+    return inner;
+}
+
+template <class Control> bool Is(const QString& className) {
+    return className == QLatin1StringView(Control::staticMetaObject.className());
+}
+
+QAccessibleInterface* LayerAccessible(const QString& className, QObject* object) {
+    if (makingInner)
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    QAccessibleInterface* inner = nullptr;
+    // A screen reader meets a form as a window of its own, not as a pane inside one, and a
+    // picture control as an image, with the name and description it carries.
+    if (Is<TForm>(className))
+        inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Window));
+    else if (Is<TImage>(className))
+        inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Graphic));
+    else if (Is<TButton>(className) || Is<TCheckBox>(className) || Is<TRadioButton>(className) ||
+             Is<TEdit>(className))
+        inner = Inner(object);
+    return inner ? new ScreenPixelAccessible(inner) : nullptr;
+}
+} // namespace
+
+void InstallLayerAccessibility() {
+    static const bool installed = (QAccessible::installFactory(LayerAccessible), true);
+    Q_UNUSED(installed);
+}
