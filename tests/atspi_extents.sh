@@ -9,20 +9,9 @@ here=$(dirname "$0")
 screen=1920x1080
 . "$here/xsession.sh"
 
-# A session bus of the test's own, with the accessibility bus that Qt joins once its launcher is
-# on it; asking the launcher for the bus's address starts both.
-timeout 300 dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" \
-    --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-for _ in $(seq 200); do [ -s "$work/bus" ] && break; sleep 0.05; done
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset AT_SPI_BUS_ADDRESS
-if ! timeout 10 dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >"$work/a11y-bus" 2>&1; then
-    echo "FAILED: the accessibility bus did not start:"
-    cat "$work/a11y-bus" "$work/dbus.log"
-    exit 1
-fi
+. "$here/accessibility_bus.sh"
+start_accessibility_bus 300
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 driver() { # a command of atspi_driver.py and its arguments
     local status=0

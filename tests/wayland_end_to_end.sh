@@ -9,6 +9,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 . "$here/checks.sh"
+. "$here/accessibility_bus.sh"
 
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -40,19 +41,7 @@ timeout 120 weston --backend=headless-backend.so --use-pixman --width=1024 --hei
 waits_for weston [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ]
 
 # The services this bus starts, the accessibility bus among them, end with it.
-timeout 120 dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" \
-    --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-waits_for "the session bus" [ -s "$work/bus" ]
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-# Qt joins the accessibility bus only once its launcher is on the session bus; asking the launcher
-# for the bus's address starts both.
-if ! timeout 10 dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >"$work/a11y-bus" 2>&1; then
-    echo "FAILED: the accessibility bus did not start:"
-    cat "$work/a11y-bus" "$work/dbus.log"
-    exit 1
-fi
+start_accessibility_bus 120
 
 export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Built with the leak checker, the program's allocations are unwound in full, through Qt's Wayland
