@@ -7,7 +7,7 @@
 set -euo pipefail
 program=$1
 screen=$2
-starts=${SWEEPLET_STARTS:-12}
+starts=${SWEEPLET_STARTS:-32}
 together=${SWEEPLET_STARTS_TOGETHER:-3}
 . "$(dirname "$0")/xsession.sh"
 start_window_manager
