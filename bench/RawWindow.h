@@ -4,9 +4,12 @@
 #pragma once
 
 // The program's window made by hand with raw Qt: the same thirteen controls at the same places,
-// showing whatever pictures it is given. The Qt floor and the in-process benchmark both use it.
+// in the same face, showing whatever pictures it is given. The Qt floor and the in-process
+// benchmark both use it.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFont>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -53,6 +56,12 @@ Control* Place(QWidget* window, const QRect& geometry, const QString& caption) {
 inline Controls PlaceControls(QWidget& window, const QImage& room, const QImage& vacuum,
                               const QImage& rubbish) {
     window.setWindowTitle(QStringLiteral("sweeplet"));
+    // The program's face is MS Sans Serif at 11 pixels, or the system's sans-serif in its place:
+    // a face the system must find and load before the first frame, as the program's must be.
+    QFont face(QStringLiteral("MS Sans Serif"));
+    face.setStyleHint(QFont::SansSerif);
+    face.setPixelSize(11);
+    QApplication::setFont(face);
     window.setGeometry(221, 154, 475, 480);
     Controls controls{};
     new Picture(&window, {31, 72, 202, 201}, room);

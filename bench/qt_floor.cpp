@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The toolkit's floor: a bare Qt Widgets window with the program's thirteen controls at the same
-// places, its pictures plain colours made in memory. It reads no definition and decodes nothing.
+// places and in its face, its pictures plain colours made in memory. It reads no definition and
+// decodes nothing.
 
 #include "RawWindow.h"
 
