@@ -33,6 +33,14 @@ TEST_F(ScreenReader, MeetsTheWindowAsAWindowNamedByItsCaption) {
     EXPECT_EQ(Name(form.get()), "sweeplet");
 }
 
+// A screen reader starts from the application, which is no control: Qt's own interface stands.
+TEST_F(ScreenReader, MeetsTheApplicationAsAnApplication) {
+    QAccessibleInterface* application = Accessible(qApp);
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->role(), QAccessible::Application);
+    EXPECT_EQ(application->childCount(), 1) << "the window";
+}
+
 TEST_F(ScreenReader, ReadsButtonsAndChoicesByTheirCaptionsWithTheirState) {
     const struct {
         QAbstractButton* control;

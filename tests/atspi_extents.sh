@@ -29,6 +29,11 @@ for scale in 1 1.5 2; do
             [ -n "$window" ]
     }
     eventually "the window opens at scale $scale" start_window
+    if [ -z "${window:-}" ]; then
+        echo "the program wrote:"
+        cat "$work/program.log"
+        exit 1
+    fi
     sleep 0.3
     measure
     driver extents "$pid" "$scale" "$x" "$y" "$width" "$height"

@@ -119,9 +119,10 @@ template <class Control> bool Is(const QString& className) {
 }
 
 QAccessibleInterface* LayerAccessible(const QString& className, QObject* object) {
-    if (makingInner)
+    // Qt asks for every object a screen reader meets, the application among them.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (makingInner || !widget)
         return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
     QAccessibleInterface* inner = nullptr;
     // A screen reader meets a form as a window of its own, not as a pane inside one, and a
     // picture control as an image, with the name and description it carries.
