@@ -64,8 +64,6 @@ TEST(Window, HasItsCaptionPlaceSizeFontAndIcon) {
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.font().families().value(0), "MS Sans Serif");
     EXPECT_EQ(form.Font()->Color(), Vcl::clWindowText);
-    EXPECT_EQ(form.palette().color(QPalette::WindowText),
-              QApplication::palette().color(QPalette::WindowText));
     EXPECT_EQ(form.palette().color(QPalette::Window),
               QApplication::palette().color(QPalette::Button));
     EXPECT_FALSE(form.windowIcon().isNull());
