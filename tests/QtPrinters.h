@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@
 // Failed comparisons show Qt's texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QColor& colour, std::ostream* out) {
+    *out << colour.name(QColor::HexArgb).toStdString();
 }
 
 inline std::ostream& operator<<(std::ostream& out, const QRect& rect) {
