@@ -9,11 +9,12 @@ program=$1
 . "$(dirname "$0")/xsession.sh"
 
 # Starts the program with descriptor $1 closed and the warning's cause $2 in its environment.
+# Without XDG_RUNTIME_DIR Qt makes a runtime folder of its own in the temporary folder: the test's.
 start_closed() {
     case $1 in
-    0) timeout 30 env "$2" "$program" <&- 2>/dev/null & ;;
-    1) timeout 30 env "$2" "$program" >&- 2>/dev/null & ;;
-    2) timeout 30 env "$2" "$program" 2>&- & ;;
+    0) timeout 30 env TMPDIR="$work" "$2" "$program" <&- 2>/dev/null & ;;
+    1) timeout 30 env TMPDIR="$work" "$2" "$program" >&- 2>/dev/null & ;;
+    2) timeout 30 env TMPDIR="$work" "$2" "$program" 2>&- & ;;
     esac
     pid=$!
 }

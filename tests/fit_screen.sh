@@ -12,13 +12,9 @@ dpi_from=$3
 start_window_manager
 case $dpi_from in
 font-dpi) export QT_FONT_DPI=192 ;;
-xft) xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:	192' ;;
+xft) timeout 5 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:	192' ;;
 esac
-work_area() {
-    read -r _ _ areaWidth areaHeight _ < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' |
-        tr -d ',')
-}
-for _ in $(seq 100); do work_area && break; sleep 0.1; done
+work_area
 start_program
 
 # The scale the controls are drawn at on the screen, as the fraction num/den: twice the designed

@@ -12,12 +12,7 @@ together=${SWEEPLET_STARTS_TOGETHER:-3}
 . "$(dirname "$0")/xsession.sh"
 start_window_manager
 
-# The window manager announces its work area a moment after it has started.
-work_area() {
-    read -r _ _ areaWidth areaHeight _ < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' |
-        tr -d ',')
-}
-for _ in $(seq 100); do work_area && break; sleep 0.1; done
+work_area
 width=$((475 < areaWidth ? 475 : areaWidth))
 height=$((480 < areaHeight ? 480 : areaHeight))
 left=$((221 < areaWidth - width ? 221 : areaWidth - width))
@@ -27,9 +22,9 @@ expected="$left,$top ${width}x$height"
 # The frame of a window: left,top widthxheight, frame included.
 frame_of() {
     local window=$1 l r t b x y w h
-    IFS=, read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' |
-        tr -d ' ') || true
-    read -r x y w h < <(xwininfo -id "$window" 2>&1 | awk '/Absolute upper-left X:/{x=$4}
+    IFS=, read -r l r t b < <(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p' | tr -d ' ') || true
+    read -r x y w h < <(timeout 5 xwininfo -id "$window" 2>&1 | awk '/Absolute upper-left X:/{x=$4}
         /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
     echo "$((x - ${l:-0})),$((y - ${t:-0})) $((w + ${l:-0} + ${r:-0}))x$((h + ${t:-0} + ${b:-0}))"
 }

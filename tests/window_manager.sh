@@ -14,21 +14,21 @@ start_program
 
 # A desktop entry ties a Linux program to its window; Wine names the window after the .exe.
 if [[ $program != *.exe ]]; then
-    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+    wm_class=$(timeout 5 xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
     startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
     check "the desktop entry's StartupWMClass ($startup_class) is the window's class ($wm_class)" \
         [ "${startup_class:-none}" = "${wm_class:-unknown}" ]
 fi
 
 frame_is() { [ "$(frame)" = "$1" ]; }
-read -r _ _ areaWidth areaHeight _ < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',')
+work_area
 maximized() {
-    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
-        xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
+    timeout 5 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
+        timeout 5 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ &&
         frame_is "0,0 ${areaWidth}x$areaHeight"
 }
 restored() {
-    ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && frame_is "$1"
+    ! timeout 5 xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED && frame_is "$1"
 }
 double_click_title() {
     measure

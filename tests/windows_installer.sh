@@ -59,7 +59,7 @@ install_and_uninstall() { # mode folder (of drive_c) root shortcut-folder (of dr
     check "the installed program shows its window" [ -n "$window" ]
     if [ -n "$window" ]; then
         sleep 0.3
-        read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
+        read -r x y < <(timeout 5 xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
             /Absolute upper-left Y:/{y=$4} END{print x, y}')
         xdotool mousemove $((x + 85)) $((y + 416)) click 1 # "exit"
     fi

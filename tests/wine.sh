@@ -4,9 +4,11 @@
 # Sourced by the tests that run the Windows build: start_wine DIR makes a fresh private 64-bit
 # Wine prefix in DIR/prefix and points Wine at it, on the X server of DISPLAY. Debian's Wine does
 # not read its own fonts folder, so the prefix gets Wine's fonts, "MS Sans Serif" among them, as
-# Windows has its own. stop_wine ends the prefix's Wine server and all its programs.
+# Windows has its own. Wine keeps its server's socket in the temporary folder, DIR from then on.
+# stop_wine ends the prefix's Wine server and all its programs.
 start_wine() { # dir
     export WINEPREFIX=$1/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export TMPDIR=$1
     if ! timeout 120 wineboot --init >"$1/wineboot.log" 2>&1; then
         echo "FAILED: Wine could not make its prefix:" >&2
         cat "$1/wineboot.log" >&2

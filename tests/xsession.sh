@@ -21,6 +21,17 @@ start_window_manager() {
     for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
 }
 
+# The work area the window manager announces, a moment after it has started: sets areaWidth and
+# areaHeight.
+work_area() {
+    for _ in $(seq 100); do
+        read -r _ _ areaWidth areaHeight _ < <(timeout 5 xprop -root _NET_WORKAREA |
+            sed -n 's/.*= //p' | tr -d ',') && return
+        sleep 0.1
+    done
+    return 1
+}
+
 start_program() { # sets pid and window
     "${launcher[@]}" "$program" 2>"$work/program.log" &
     pid=$!
@@ -40,11 +51,12 @@ start_program() { # sets pid and window
 # The frame's extents (left right top bottom, all 0 with no window manager) and the client area
 # (x y width height), as the window manager and the X server see them now.
 measure() {
-    IFS=, read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+    IFS=, read -r left right top bottom < <(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS |
         sed -n 's/.*= //p' | tr -d ' ') || true
     left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
-    read -r x y width height < <(xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    read -r x y width height < <(timeout 5 xwininfo -id "$window" |
+        awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2}
+            /Height:/{h=$2} END{print x, y, w, h}')
     [ -n "${x:-}" ]
 }
 
