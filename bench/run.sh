@@ -27,18 +27,14 @@ fi
 meter=$build/bench/first_frame
 names=("sweeplet" "Qt floor" "Xlib floor")
 programs=("$build/sweeplet" "$build/bench/qt_floor" "$build/bench/xlib_floor")
-for program in "$meter" "${programs[@]}" "$build/bench/startup_bench"; do
-    if [ ! -x "$program" ]; then
-        echo "missing $program: build $build with -DSWEEPLET_BENCH=ON first" >&2
-        exit 1
-    fi
-done
+. "$(dirname "$0")/stats.sh"
+require_built "build $build with -DSWEEPLET_BENCH=ON first" \
+    "$meter" "${programs[@]}" "$build/bench/startup_bench"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 . "$(dirname "$0")/../tests/xvfb.sh"
-. "$(dirname "$0")/stats.sh"
 start_xvfb "$work"
 
 # Appends "RUN MILLISECONDS PEAK_KIB" to the program's file, NA for a run that failed; what the

@@ -1,7 +1,20 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
-# Sourced by the benchmarks: the statistics of the figures that measure() leaves in
-# $work/figures.INDEX, one run a line: "RUN MILLISECONDS PEAK_KIB", NA where a run failed.
+# Sourced by the benchmarks: the check that their programs are built, and the statistics of the
+# figures that measure() leaves in $work/figures.INDEX, one run a line: "RUN MILLISECONDS
+# PEAK_KIB", NA where a run failed.
+
+# Ends the benchmark, saying how to build it, when one of the programs is missing.
+require_built() { # how-to-build program...
+    local how=$1 program
+    shift
+    for program in "$@"; do
+        if [ ! -x "$program" ]; then
+            echo "missing $program: $how" >&2
+            exit 1
+        fi
+    done
+}
 
 # Reads numbers, one a line, and prints "median q1 q3 min max count"; quartiles are interpolated.
 summarise() {

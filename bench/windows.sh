@@ -22,18 +22,14 @@ runs=${3:-20}
 names=("sweeplet.exe" "Qt floor")
 # Qt puts every program of a Windows build at its top, beside its DLLs if it had any.
 programs=("$windows/sweeplet.exe" "$windows/qt_floor.exe")
-for program in "$meter" "${programs[@]}"; do
-    if [ ! -x "$program" ]; then
-        echo "missing $program: build both with -DSWEEPLET_BENCH=ON first (make bench-windows)" >&2
-        exit 1
-    fi
-done
+. "$(dirname "$0")/stats.sh"
+require_built "build both with -DSWEEPLET_BENCH=ON first (make bench-windows)" \
+    "$meter" "${programs[@]}"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
 . "$(dirname "$0")/../tests/xvfb.sh"
 . "$(dirname "$0")/../tests/wine.sh"
-. "$(dirname "$0")/stats.sh"
 start_xvfb "$work"
 start_wine "$work"
 # One Wine server serves every run, as on a desktop where Wine is already up.
