@@ -15,6 +15,7 @@ TImage::TImage(QWidget* owner)
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.scale(LayoutScale(*this), LayoutScale(*this));
+    const qreal scale = LayoutScale(*this);
+    painter.scale(scale, scale);
     painter.drawImage(0, 0, picture_->Data());
 }
