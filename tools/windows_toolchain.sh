@@ -19,7 +19,7 @@ jpegVersion=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
 # which have no Windows build here. The Debian source lacks the tablet header, and with Direct2D
 # off the windows plugin links only without DirectWrite.
 qtOptions=(
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_QMAKE_TARGET_MKSPEC=win32-g++
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF -DINPUT_opengl=no
 )
 for feature in network sql dbus printsupport concurrent xml opengl vulkan zstd icu jpeg gif \
