@@ -11,11 +11,68 @@
 #include "vcl/TRadioButton.h"
 
 #include <QAccessibleWidget>
+#ifdef SWEEPLET_ATSPI
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#endif
+#include <QEvent>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
+// Qt's text box gives a screen reader each character of its text as a run of attributes of its own,
+// ending where it begins; Orca, putting the runs together to read the text, ends the last where it
+// begins and leaves the last character unread. This text is another's, with a run of plain text
+// over the whole of it.
+class WholeRunText : public QAccessibleTextInterface {
+public:
+    explicit WholeRunText(QAccessibleTextInterface& inner) : inner_(inner) {}
+
+    void selection(int index, int* start, int* end) const override {
+        inner_.selection(index, start, end);
+    }
+    int selectionCount() const override { return inner_.selectionCount(); }
+    void addSelection(int start, int end) override { inner_.addSelection(start, end); }
+    void removeSelection(int index) override { inner_.removeSelection(index); }
+    void setSelection(int index, int start, int end) override {
+        inner_.setSelection(index, start, end);
+    }
+    int cursorPosition() const override { return inner_.cursorPosition(); }
+    void setCursorPosition(int position) override { inner_.setCursorPosition(position); }
+    QString text(int start, int end) const override { return inner_.text(start, end); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                             int* end) const override {
+        return inner_.textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                            int* end) const override {
+        return inner_.textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                         int* end) const override {
+        return inner_.textAtOffset(offset, type, start, end);
+    }
+    int characterCount() const override { return inner_.characterCount(); }
+    QRect characterRect(int offset) const override { return inner_.characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return inner_.offsetAtPoint(point); }
+    void scrollToSubstring(int start, int end) override { inner_.scrollToSubstring(start, end); }
+    QString attributes(int offset, int* start, int* end) const override {
+        QString attributes = inner_.attributes(offset, start, end);
+        if (attributes.isEmpty() && *start >= *end) {
+            *start = 0;
+            *end = inner_.characterCount();
+        }
+        return attributes;
+    }
+
+private:
+    QAccessibleTextInterface& inner_;
+};
+
 // A screen reader takes the places of things in the screen's pixels, while Qt's interfaces, and
 // Qt 6.4's AT-SPI bridge after them, give them in the window's device-independent ones: on a
 // scaled screen a magnifier or a pointing aid would aim at the wrong place. This interface is
@@ -45,14 +102,27 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         return inner_->indexOfChild(child);
     }
-    QString text(QAccessible::Text t) const override { return inner_->text(t); }
+    // An empty text box says so in its description, as Qt's says what its placeholder would show.
+    QString text(QAccessible::Text t) const override {
+        const QString text = inner_->text(t);
+        if (t == QAccessible::Description && text.isEmpty())
+            if (const auto* box = qobject_cast<const TEdit*>(object());
+                box && box->Text().isEmpty())
+                return QStringLiteral("empty");
+        return text;
+    }
     void setText(QAccessible::Text t, const QString& text) override { inner_->setText(t, text); }
     QAccessible::Role role() const override { return inner_->role(); }
     QAccessible::State state() const override { return inner_->state(); }
     QColor foregroundColor() const override { return inner_->foregroundColor(); }
     QColor backgroundColor() const override { return inner_->backgroundColor(); }
     void* interface_cast(QAccessible::InterfaceType type) override {
-        return inner_->interface_cast(type);
+        void* cast = inner_->interface_cast(type);
+        if (type != QAccessible::TextInterface || !cast)
+            return cast;
+        if (!text_)
+            text_ = std::make_unique<WholeRunText>(*static_cast<QAccessibleTextInterface*>(cast));
+        return static_cast<QAccessibleTextInterface*>(text_.get());
     }
 
     // The whole control, where Qt's check box and radio button give only the part that takes a
@@ -97,6 +167,7 @@ private:
 
     QAccessibleInterface* inner_;
     QAccessible::Id innerId_;
+    std::unique_ptr<WholeRunText> text_;
 };
 
 bool makingInner = false;
@@ -136,6 +207,65 @@ QAccessibleInterface* LayerAccessible(const QString& className, QObject* object)
     return inner ? new ScreenPixelAccessible(inner) : nullptr;
 }
 } // namespace
+
+namespace {
+// What a control that has the focus was described as before it carried a message, and is again
+// once the focus leaves it.
+class Announcement : public QObject {
+public:
+    Announcement(QWidget& carrier, QString description)
+        : QObject(&carrier), description_(std::move(description)) {
+        carrier.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
+            static_cast<QWidget*>(watched)->setAccessibleDescription(description_);
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    QString description_;
+};
+
+#ifdef SWEEPLET_ATSPI
+// Qt 6.4's AT-SPI bridge tells of a new description with a reference to the control where the
+// text belongs, and Orca 43, taking that for the text, says nothing. This tells it again on the
+// bridge's own connection, with the text, as later bridges do.
+void TellNewDescription(QWidget& control) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+    if (!bus.isConnected() || !accessible)
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QStringLiteral("/org/a11y/atspi/accessible/") +
+            QString::number(QAccessible::uniqueId(accessible)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(accessible->text(QAccessible::Description)))
+           << QVariantMap();
+    bus.send(signal);
+}
+#else
+void TellNewDescription(QWidget&) {}
+#endif
+} // namespace
+
+// Qt 6.4 has no event that asks a screen reader to say something, and Orca 43 listens for no
+// announcement; but it says at once the new description of the control that has the focus. That
+// control carries the message as its description until the focus leaves it, and Orca's "where am
+// I" reads it there again.
+void Announce(QWidget& window, const QString& message) {
+    QWidget* carrier = window.focusWidget() ? window.focusWidget() : &window;
+    if (!carrier->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly))
+        new Announcement(*carrier, carrier->accessibleDescription());
+    carrier->setAccessibleDescription(message);
+    TellNewDescription(*carrier);
+}
 
 void InstallLayerAccessibility() {
     static const bool installed = (QAccessible::installFactory(LayerAccessible), true);

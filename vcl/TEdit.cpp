@@ -3,9 +3,39 @@
 
 #include "vcl/TEdit.h"
 
+#include <QFocusEvent>
+
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner), TWinControl(static_cast<QWidget&>(*this)) {}
 
 void TEdit::SetText(const QString& text) {
     if (text != Text())
         setText(text);
+}
+
+namespace {
+bool ByKeyboard(const QFocusEvent& event) {
+    return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
+           event.reason() == Qt::ShortcutFocusReason;
+}
+} // namespace
+
+// Qt tells a screen reader of the focus only after the box has taken it, and a box that takes it
+// by the keyboard selects its text and moves its caret first, which Qt tells at once: Orca takes
+// the caret's move for the focus's, says nothing, and then finds the focus already there, so that
+// an empty box is not announced at all and a full one is read in pieces. Here the text is selected
+// once Qt has told of the focus.
+void TEdit::focusInEvent(QFocusEvent* event) {
+    if (!ByKeyboard(*event)) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent taken(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&taken);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && !hasSelectedText())
+                selectAll();
+        },
+        Qt::QueuedConnection);
 }

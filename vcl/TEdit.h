@@ -19,6 +19,9 @@ public:
     QString Text() const { return text(); }
     void SetText(const QString& text);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
     VCL_CONTROL_HIDES_QT_SETTERS
     using QLineEdit::setText;
 };

@@ -269,3 +269,7 @@ qreal LayoutScale(const QWidget& control) {
     const auto* form = qobject_cast<const TForm*>(control.window());
     return form ? form->LayoutScale() : 1;
 }
+
+void TForm::Announce(const QString& message) {
+    ::Announce(*this, message);
+}

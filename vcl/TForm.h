@@ -97,6 +97,8 @@ public:
     void SetOnCreate(const TNotifyEvent& onCreate) { onCreate_ = onCreate; }
 
     void Close() { close(); }
+    // Tells a screen reader's user the message at once, wherever the focus is; shows nothing.
+    void Announce(const QString& message);
 
     // The scale the controls are laid out at, 1 unless the designed size does not fit the screen.
     qreal LayoutScale() const { return layoutScale_; }

@@ -3,6 +3,8 @@
 
 #include "world/WorldState.h"
 
+#include <QStringList>
+
 using namespace World;
 
 // One run of the vacuum. The four rules are tried in turn, each on the world as the earlier ones
@@ -30,4 +32,11 @@ void TForm1::Button1Click(QObject*) {
         log += "clean-";
     }
     Edit1->SetText(log);
+    // A screen reader's user hears what the vacuum did, word by word, and where it now stands,
+    // which its picture tells only to one who goes to it; the focus stays on "clean".
+    const QStringList steps = log.split(u'-', Qt::SkipEmptyParts);
+    Announce(
+        (steps.isEmpty() ? QStringLiteral("Nothing to clean") : steps.join(QStringLiteral(", "))) +
+        (VacuumPosition(*this) == LeftRoom ? QStringLiteral(". The vacuum is in the left room.")
+                                           : QStringLiteral(". The vacuum is in the right room.")));
 }

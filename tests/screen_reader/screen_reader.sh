@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+# A blind user's session: Orca on a private desktop (see orca_session.sh), the real program
+# started in it, and a walk through the whole window by the keyboard alone, each step's speech
+# compared with what it must be (keyboard_walk.py); then "exit" ends the program.
+set -euo pipefail
+program=$(realpath "$1")
+here=$(dirname "$0")
+work=$(mktemp -d)
+cleanup() {
+    kill $(jobs -p) 2>/dev/null || true
+    for _ in $(seq 50); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+. "$here/../checks.sh"
+session_seconds=240
+. "$here/orca_session.sh"
+start_orca_session
+
+timeout 200 "$program" 2>"$work/program.log" &
+pid=$!
+status=0
+timeout 180 /usr/bin/python3 "$here/keyboard_walk.py" "$work/spoken" "$work/orca-debug.log" ||
+    status=$?
+[ "$status" -eq 124 ] && echo "FAILED: the walk took more than 180 s"
+[ "$status" -eq 0 ] || failed=1
+expect_exit '"exit", pressed by Enter,'
+if [ "$failed" -ne 0 ] && [ -n "${SWEEPLET_KEEP_ORCA_LOG:-}" ]; then
+    cp "$work/orca-debug.log" "$SWEEPLET_KEEP_ORCA_LOG"
+fi
+exit $failed
