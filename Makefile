@@ -13,7 +13,8 @@ export DEBIAN_FRONTEND := noninteractive
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
 RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
 TEST_PACKAGES := libgtest-dev xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils procps \
-	weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+	weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi \
+	orca speech-dispatcher
 RELEASE_PACKAGES := dpkg-dev file lintian desktop-file-utils appstream reuse git
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
 # The Windows build: the MinGW-w64 cross compiler, and what builds Qt and libjpeg from Debian's

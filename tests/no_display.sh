@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # With no display to open the window on, the program says which display it tried, in one line on
 # standard error, and ends with status 1, not with Qt's abort; a dead Wayland display beside a
-# working X display does not stop it.
+# working X display does not stop it, and what Qt says of it is written as Qt writes it.
 set -euo pipefail
 program=$(realpath "$1")
 . "$(dirname "$0")/xsession.sh"
@@ -46,4 +46,30 @@ status=0
 timeout 10 tail --pid="$pid" -f /dev/null || true
 wait "$pid" || status=$?
 check "and exit ends the program with status 0 (it ended with $status)" [ "$status" -eq 0 ]
+
+# What Qt said while it opened the display, held until it had, is then written as Qt writes it:
+# each message with its category, none with an empty one, and in QT_MESSAGE_PATTERN "unknown" for
+# the file and the function that Qt's release build does not know. A runtime folder that cannot be
+# made (its parent is a file) adds a message of QStandardPaths's.
+said() { grep -qxF "$1" "$work/program.log"; }
+check "Qt's message about the dead Wayland display is written as Qt writes it" \
+    said 'Failed to create wl_display (No such file or directory)'
+check "and the plugin's message keeps its category" \
+    said 'qt.qpa.plugin: Could not load the Qt platform plugin "wayland" in "" even though it was found.'
+check "no message begins with an empty category" eval '! grep -q "^: " "$work/program.log"'
+cp "$work/program.log" "$work/first-start.log"
+export QT_MESSAGE_PATTERN='%{type} [%{category}] file=%{file} function=%{function} line=%{line}: %{message}'
+runtime=$work/display/runtime
+XDG_RUNTIME_DIR=$runtime start_program
+measure
+click 85 416 # "exit"
+timeout 10 tail --pid="$pid" -f /dev/null || true
+wait "$pid" || true
+for message in \
+    "critical [] file=unknown function=unknown line=0: Failed to create wl_display (Not a directory)" \
+    "info [qt.qpa.plugin] file=unknown function=unknown line=0: Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found." \
+    "critical [] file=unknown function=unknown line=0: QStandardPaths: error creating runtime directory '$runtime' (Not a directory)"; do
+    check "in QT_MESSAGE_PATTERN: $message" said "$message"
+done
+[ "$failed" -eq 0 ] || { echo "--- what the program wrote:"; cat "$work/first-start.log" "$work/program.log"; }
 exit $failed

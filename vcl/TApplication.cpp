@@ -86,12 +86,18 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, context.file, context.function, context.category, context.line, text});
 }
 
+// Qt leaves out what it does not know of a message's context, as a release build does the file and
+// the function, and its handler tells a part left out from an empty one: "unknown" in
+// QT_MESSAGE_PATTERN, no category where an empty one would begin the line with ": ".
+const char* Part(const QByteArray& kept) {
+    return kept.isNull() ? nullptr : kept.constData();
+}
+
 void ReleaseMessages() {
     qInstallMessageHandler(releaseTo);
     for (const HeldMessage& message : heldMessages) {
-        const QMessageLogContext context(message.file.constData(), message.line,
-                                         message.function.constData(),
-                                         message.category.constData());
+        const QMessageLogContext context(Part(message.file), message.line, Part(message.function),
+                                         Part(message.category));
         releaseTo(message.type, context, message.text);
     }
     heldMessages.clear();
