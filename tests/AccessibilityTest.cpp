@@ -4,7 +4,9 @@
 #include "ShownForm.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,57 @@ TEST_F(ScreenReader, IsToldWhereTheVacuumStandsAndWhichRubbishShows) {
     Click(form->Button1);
     EXPECT_EQ(description(), "In the right room");
     EXPECT_TRUE(Accessible(form->Image5)->state().invisible);
+}
+
+// The text box is read as a whole: one run of plain text over all of it, where Qt gives a run that
+// ends where it begins and a screen reader that joins them leaves the last character out; and when
+// it is empty its description says so.
+TEST_F(ScreenReader, ReadsTheTextBoxAsOneRunAndHearsWhenItIsEmpty) {
+    QAccessibleInterface* box = Accessible(form->Edit1);
+    EXPECT_EQ(box->text(QAccessible::Description), "empty");
+    Click(form->RadioButton1);
+    Click(form->CheckBox1);
+    Click(form->CheckBox2);
+    Click(form->Button1);
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_EQ(text->text(0, text->characterCount()), "clean-Right-clean-");
+    EXPECT_EQ(box->text(QAccessible::Description), "");
+    for (int offset : {0, 7, 17}) {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(offset, &start, &end), "") << "at " << offset;
+        EXPECT_EQ(start, 0) << "at " << offset;
+        EXPECT_EQ(end, 18) << "at " << offset;
+    }
+}
+
+// What "clean" did and where the vacuum stands is said through the focused control, which keeps it
+// as its description until the focus leaves it; the text box shows the log as ever.
+TEST_F(ScreenReader, HearsWhatCleanDidWithoutTheFocusMoving) {
+    const auto description = [](QWidget* control) {
+        return Accessible(control)->text(QAccessible::Description).toStdString();
+    };
+    const struct {
+        std::vector<QWidget*> setUp;
+        const char* said;
+    } runs[] = {
+        {{form->RadioButton1, form->CheckBox1, form->CheckBox2},
+         "clean, Right, clean. The vacuum is in the right room."},
+        {{form->CheckBox1, form->CheckBox1}, "Left, Clean. The vacuum is in the left room."},
+        {{}, "Nothing to clean. The vacuum is in the left room."},
+    };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const auto& run : runs) {
+        for (QWidget* control : run.setUp)
+            Click(control);
+        Click(form->Button1);
+        EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+        EXPECT_EQ(description(form->Button1), run.said);
+    }
+    EXPECT_EQ(form->Edit1->Text(), "");
+    form->Button2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button2);
+    EXPECT_EQ(description(form->Button1), "") << "once the focus has left it";
 }
 
 } // namespace

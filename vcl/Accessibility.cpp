@@ -21,7 +21,6 @@
 #include <QWindow>
 #include <cmath>
 #include <memory>
-#include <utility>
 
 namespace {
 // Qt's text box gives a screen reader each character of its text as a run of attributes of its own,
@@ -209,26 +208,40 @@ QAccessibleInterface* LayerAccessible(const QString& className, QObject* object)
 } // namespace
 
 namespace {
-// What a control that has the focus was described as before it carried a message, and is again
-// once the focus leaves it.
+// A control that carries a message as its description: what it was described as before, which it
+// is again once the focus leaves it or it is hidden. One a control, made with its first message.
 class Announcement : public QObject {
 public:
-    Announcement(QWidget& carrier, QString description)
-        : QObject(&carrier), description_(std::move(description)) {
+    explicit Announcement(QWidget& carrier) : QObject(&carrier), carrier_(carrier) {
         carrier.installEventFilter(this);
     }
 
+    static Announcement& Of(QWidget& carrier) {
+        for (QObject* child : carrier.children())
+            if (auto* announcement = dynamic_cast<Announcement*>(child))
+                return *announcement;
+        return *new Announcement(carrier);
+    }
+
+    void Carry(const QString& message) {
+        if (!carrying_)
+            description_ = carrier_.accessibleDescription();
+        carrying_ = true;
+        carrier_.setAccessibleDescription(message);
+    }
+
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
-            static_cast<QWidget*>(watched)->setAccessibleDescription(description_);
-            deleteLater();
-            watched->removeEventFilter(this);
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (carrying_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) {
+            carrying_ = false;
+            carrier_.setAccessibleDescription(description_);
         }
         return false;
     }
 
 private:
+    QWidget& carrier_;
+    bool carrying_ = false;
     QString description_;
 };
 
@@ -261,9 +274,7 @@ void TellNewDescription(QWidget&) {}
 // I" reads it there again.
 void Announce(QWidget& window, const QString& message) {
     QWidget* carrier = window.focusWidget() ? window.focusWidget() : &window;
-    if (!carrier->findChild<Announcement*>(QString(), Qt::FindDirectChildrenOnly))
-        new Announcement(*carrier, carrier->accessibleDescription());
-    carrier->setAccessibleDescription(message);
+    Announcement::Of(*carrier).Carry(message);
     TellNewDescription(*carrier);
 }
 

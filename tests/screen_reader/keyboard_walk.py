@@ -19,7 +19,7 @@ import sys
 import time
 
 # The longest a step waits for what it must hear, and for Orca to fall quiet after.
-DEADLINE = 30.0
+DEADLINE = 10.0
 QUIET = 1.0
 
 LEFT = "The vacuum is in the left room."
