@@ -19,6 +19,9 @@ session_seconds=240
 . "$here/orca_session.sh"
 start_orca_session
 
+# Built with the leak checker, the program's allocations are unwound in full, through Qt's AT-SPI
+# bridge too, so that the copy of a key the bridge still holds at the end is told from a leak.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
 timeout 200 "$program" 2>"$work/program.log" &
 pid=$!
 status=0
