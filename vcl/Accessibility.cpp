@@ -270,8 +270,8 @@ void TellNewDescription(QWidget&) {}
 
 // Qt 6.4 has no event that asks a screen reader to say something, and Orca 43 listens for no
 // announcement; but it says at once the new description of the control that has the focus. That
-// control carries the message as its description until the focus leaves it, and Orca's "where am
-// I" reads it there again.
+// control, or the window when none has it, carries the message as its description until the focus
+// leaves it.
 void Announce(QWidget& window, const QString& message) {
     QWidget* carrier = window.focusWidget() ? window.focusWidget() : &window;
     Announcement::Of(*carrier).Carry(message);
