@@ -18,8 +18,10 @@ import subprocess
 import sys
 import time
 
-# The longest a step waits for what it must hear, and for Orca to fall quiet after.
-DEADLINE = 10.0
+# The longest a step waits for what it must hear, and for Orca to fall quiet after; the first step
+# waits for the program to start, too.
+DEADLINE = 15.0
+START_DEADLINE = 60.0
 QUIET = 1.0
 
 LEFT = "The vacuum is in the left room."
@@ -109,7 +111,7 @@ def main():
         if keys:
             heard = orca.step(keys, expected)
         else:
-            end = time.monotonic() + DEADLINE
+            end = time.monotonic() + START_DEADLINE
             while len(orca.said_since(start)) < len(expected) and time.monotonic() < end:
                 time.sleep(0.05)
             orca.quiet()

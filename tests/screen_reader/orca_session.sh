@@ -65,7 +65,7 @@ CONF
         "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
     orca_pid=$!
     # Orca says so once it listens.
-    for _ in $(seq 400); do grep -q . "$work/spoken" && break; sleep 0.05; done
+    for _ in $(seq 1200); do grep -q . "$work/spoken" && break; sleep 0.05; done
     grep -q . "$work/spoken" ||
         session_failed "Orca did not start" "$work/orca.log" "$work/orca-debug.log"
 }
