@@ -61,8 +61,14 @@ WALK = [
     ("Tab to LAshghal, cleared", ["Tab"], ["LAshghal check box not checked."]),
     ("Tab to RAshghal, cleared", ["Tab"], ["RAshghal check box not checked."]),
     ("Tab to exit", ["Tab"], ["exit push button."]),
+    ("Tab to the text box, empty again", ["Tab"], ["What the vacuum did text.", "empty."]),
+    ("Shift+Tab back to exit", ["shift+Tab"], ["exit push button."]),
 ]
 EXIT = ("Enter on exit", ["Return"])
+
+
+def press(key):
+    subprocess.run(["timeout", "10", "xdotool", "key", "--clearmodifiers", key], check=True)
 
 
 class Orca:
@@ -92,8 +98,7 @@ class Orca:
     def step(self, keys, expected):
         start = len(self.lines())
         for key in keys:
-            subprocess.run(["timeout", "10", "xdotool", "key", "--clearmodifiers", key],
-                           check=True)
+            press(key)
         end = time.monotonic() + DEADLINE
         while len(self.said_since(start)) < len(expected) and time.monotonic() < end:
             time.sleep(0.05)

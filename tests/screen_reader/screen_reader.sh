@@ -29,6 +29,10 @@ timeout 180 /usr/bin/python3 "$here/keyboard_walk.py" "$work/spoken" "$work/orca
     status=$?
 [ "$status" -eq 124 ] && echo "FAILED: the walk took more than 180 s"
 [ "$status" -eq 0 ] || failed=1
+# Qt's bridge asks the screen reader whether it takes each key, and gives the key to the program
+# anyway when no answer comes in time, saying so on standard error: a busy machine may slow Orca's
+# answer. That line alone is no fault of the program's.
+sed -i '/^QSpiApplication::keyEventError .*NoReply/d' "$work/program.log"
 expect_exit '"exit", pressed by Enter,'
 if [ "$failed" -ne 0 ] && [ -n "${SWEEPLET_KEEP_ORCA_LOG:-}" ]; then
     cp "$work/orca-debug.log" "$SWEEPLET_KEEP_ORCA_LOG"
