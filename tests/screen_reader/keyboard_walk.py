@@ -64,7 +64,8 @@ WALK = [
     ("Tab to the text box, empty again", ["Tab"], ["What the vacuum did text.", "empty."]),
     ("Shift+Tab back to exit", ["shift+Tab"], ["exit push button."]),
 ]
-EXIT = ("Enter on exit", ["Return"])
+# Enter on "exit", where the walk ends, ends the program.
+EXIT = ["Return"]
 
 
 def press(key):
@@ -74,7 +75,6 @@ def press(key):
 class Orca:
     def __init__(self, spoken, debug):
         self.spoken, self.debug = spoken, debug
-        self.read = 0
 
     def lines(self):
         with open(self.spoken, encoding="utf-8") as spoken:
@@ -95,11 +95,12 @@ class Orca:
                 return
             time.sleep(0.05)
 
-    def step(self, keys, expected):
+    def step(self, keys, expected, deadline=DEADLINE):
+        """Presses the keys and returns all Orca said for them, its echo of each key too."""
         start = len(self.lines())
         for key in keys:
             press(key)
-        end = time.monotonic() + DEADLINE
+        end = time.monotonic() + deadline
         while len(self.said_since(start)) < len(expected) and time.monotonic() < end:
             time.sleep(0.05)
         self.quiet()
@@ -108,19 +109,12 @@ class Orca:
 
 def main():
     orca = Orca(sys.argv[1], sys.argv[2])
-    # Everything Orca said before the window opened is its own greeting.
-    start = len(orca.lines())
     failed = False
     transcript = []
-    for what, keys, expected in WALK:
-        if keys:
-            heard = orca.step(keys, expected)
-        else:
-            end = time.monotonic() + START_DEADLINE
-            while len(orca.said_since(start)) < len(expected) and time.monotonic() < end:
-                time.sleep(0.05)
-            orca.quiet()
-            heard = orca.lines()[start:]
+    # What Orca said before the walk began is its greeting; the first step presses nothing and
+    # hears the window open.
+    for number, (what, keys, expected) in enumerate(WALK):
+        heard = orca.step(keys, expected, START_DEADLINE if number == 0 else DEADLINE)
         said = [line for line in heard if not line.startswith("key: ")]
         passed = said == expected
         failed |= not passed
@@ -131,9 +125,9 @@ def main():
             wanted = " | ".join(f'"{line}"' for line in expected) or "nothing"
             print(f"FAILED: {what}: Orca says {shown}, where it must say {wanted}", flush=True)
         transcript.append((what, keys, heard))
-    what, keys = EXIT
-    for key in keys:
-        subprocess.run(["timeout", "10", "xdotool", "key", key], check=True)
+    # The program ends as this key is pressed; its caller sees it end.
+    for key in EXIT:
+        press(key)
     print("What Orca said, step by step (its echo of a key as key: NAME):")
     for what, keys, heard in transcript:
         print(f"  {what} [{' '.join(keys) or '-'}]: " + " | ".join(heard))

@@ -21,6 +21,7 @@ ORCA = "/usr/bin/orca"
 
 def main():
     spoken_path, debug_path = sys.argv[1], sys.argv[2]
+    # Orca's launcher, loaded but not started, so that what it calls can be replaced first.
     with open(ORCA, encoding="utf-8") as source:
         code = compile(source.read(), ORCA, "exec")
     launcher = {"__name__": "orca_launcher", "__file__": ORCA}
