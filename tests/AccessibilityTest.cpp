@@ -165,4 +165,31 @@ TEST_F(ScreenReader, HearsWhatCleanDidWithoutTheFocusMoving) {
     EXPECT_EQ(description(form->Button1), "") << "once the focus has left it";
 }
 
+// The text box selects its text as Tab or Shift+Tab reaches it, as Qt's does, though it does so
+// only once a screen reader has been told of the focus (which the screen-reader walk hears); a
+// click leaves the text unselected.
+TEST_F(ScreenReader, TheTextBoxStillSelectsItsLogWhenTabReachesIt) {
+    Click(form->RadioButton1);
+    Click(form->CheckBox2);
+    Click(form->Button1);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const struct {
+        QWidget* from;
+        Qt::Key key;
+    } reaches[] = {{form->Button3, Qt::Key_Tab}, {form->Button2, Qt::Key_Backtab}};
+    for (const auto& reach : reaches) {
+        reach.from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(reach.from, reach.key);
+        ASSERT_EQ(QApplication::focusWidget(), form->Edit1);
+        QApplication::processEvents();
+        EXPECT_EQ(form->Edit1->selectedText(), "Right-clean-") << "by key " << reach.key;
+    }
+    form->Button3->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    EXPECT_FALSE(form->Edit1->hasSelectedText()) << "after a click";
+}
+
 } // namespace
