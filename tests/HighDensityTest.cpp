@@ -3,9 +3,19 @@
 
 #include "ShownForm.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtMath>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <utility>
 
 namespace {
 
@@ -59,6 +69,94 @@ TEST(HighDensity, TheWindowLiesOnTheScreen) {
     EXPECT_EQ(frame.height(), qRound(480 * scale));
     EXPECT_EQ(frame.left(), std::min(221, free.right() + 1 - frame.width()));
     EXPECT_EQ(frame.top(), std::min(154, free.bottom() + 1 - frame.height()));
+}
+
+// The first and one past the last column of an image that holds ink, in the rows and columns of
+// area; ink is what the predicate says of a pixel.
+template <class Ink>
+std::pair<int, int> InkColumns(const QImage& image, const QRect& area, Ink ink) {
+    int first = area.right() + 1, end = area.left();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ink(image.pixel(x, y))) {
+                first = std::min(first, x);
+                end = std::max(end, x + 1);
+            }
+    return {first, end};
+}
+
+// How wide a caption is in the device's pixels, drawn alone, unclipped, in a control's font.
+int CaptionWidth(const QAbstractButton& control, qreal ratio) {
+    const QFontMetrics metrics(control.font());
+    QImage image(QSize(metrics.horizontalAdvance(control.text()) + 4 * metrics.height(),
+                       2 * metrics.height()) *
+                     ratio,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(control.font());
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(metrics.height(), metrics.ascent()), control.text());
+    painter.end();
+    const auto [first, end] =
+        InkColumns(image, image.rect(), [](QRgb pixel) { return qAlpha(pixel) >= 96; });
+    return end - first;
+}
+
+// Every caption lies whole inside its control, at any scale the window is laid out at: on the
+// screen it is as wide as the caption drawn alone in the control's font, which it would not be if
+// the control cut off its last letters. The suite runs this at each scale it runs in, and under
+// Wine at several settings of Windows' DPI on screens that the window fits and does not fit.
+TEST(HighDensity, EveryCaptionIsDrawnWhole) {
+    auto form = ShownForm();
+    ASSERT_TRUE(form);
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QApplication::processEvents();
+    const qreal ratio = form->devicePixelRatio();
+    // What the screen shows of the window; the offscreen platform's screen holds only the
+    // window's pixels, so there the window is drawn as it draws itself onto the screen.
+    QImage shown = form->screen()->grabWindow(form->winId()).toImage();
+    if (shown.size() != form->size() * ratio)
+        shown = form->grab().toImage();
+    shown = shown.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), form->size() * ratio) << "the window as the screen shows it";
+    const int background = qGray(shown.pixel(1, 1));
+    std::cout << "layout scale " << form->LayoutScale() << ", pixel ratio " << ratio << ", "
+              << form->font().pixelSize() << " px font\n";
+    int captions = 0;
+    for (const QAbstractButton* control : form->findChildren<QAbstractButton*>()) {
+        if (control->text().isEmpty())
+            continue;
+        ++captions;
+        QStyleOptionButton option;
+        option.initFrom(control);
+        option.text = control->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(control))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(control))
+            contents = QStyle::SE_RadioButtonContents;
+        // The caption's part of the control, the check mark or the bevel left out, in the
+        // device's pixels of the window.
+        QRect area = control->style()->subElementRect(contents, &option, control);
+        if (contents != QStyle::SE_PushButtonContents)
+            area.setRight(control->width() - 1);
+        area.translate(control->pos());
+        const QRect device(QPoint(qCeil(area.left() * ratio), qCeil(area.top() * ratio)),
+                           QPoint(qFloor((area.right() + 1) * ratio) - 1,
+                                  qFloor((area.bottom() + 1) * ratio) - 1));
+        const auto [first, end] = InkColumns(
+            shown, device, [background](QRgb pixel) { return qGray(pixel) <= background - 96; });
+        const int drawn = end - first, whole = CaptionWidth(*control, ratio);
+        std::cout << control->text().toStdString() << ": drawn " << drawn << " px of " << whole
+                  << " within " << device.width() << "\n";
+        EXPECT_GE(drawn, whole - 1) << control->text().toStdString() << " is cut off";
+        EXPECT_LT(end, device.right() + 1)
+            << control->text().toStdString() << " reaches its control's edge";
+    }
+    EXPECT_EQ(captions, 7);
 }
 
 } // namespace

@@ -14,3 +14,27 @@ add_test(NAME Windows.ABrokenWindowSaysSoInAMessageBox
 add_test(NAME Windows.InstallAndUninstall
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer.sh ${PROJECT_BINARY_DIR}
                  ${PROJECT_VERSION})
+
+# At Windows' DPI settings on screens that the window fits as it is (96 to 240 DPI) and that it
+# fits only shrunk (192 DPI on 1024 x 768 and 1280 x 800, 168 DPI on 1280 x 720): every caption
+# whole, on the windows platform; and with no window manager all of the window on the screen, at
+# the fractional scales (144, 168 and 240 DPI) too.
+foreach(setting 96:1024x768 144:1024x768 192:1920x1080 240:1920x1080 192:1024x768 192:1280x800
+                168:1280x720)
+    string(REPLACE ":" ";" setting ${setting})
+    list(GET setting 0 dpi)
+    list(GET setting 1 screen)
+    add_test(NAME Windows.CaptionsWholeAt${dpi}DpiOn${screen}
+             COMMAND ${runner} $<TARGET_FILE:sweeplet_tests>
+                     --gtest_filter=HighDensity.EveryCaptionIsDrawnWhole)
+    set_tests_properties(Windows.CaptionsWholeAt${dpi}DpiOn${screen} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=windows;SWEEPLET_WINE_DPI=${dpi};SWEEPLET_WINE_SCREEN=${screen}")
+endforeach()
+foreach(setting 144:1024x768 168:1366x768 240:1920x1080 192:1024x768)
+    string(REPLACE ":" ";" setting ${setting})
+    list(GET setting 0 dpi)
+    list(GET setting 1 screen)
+    add_test(NAME Windows.WholeOnTheScreenAt${dpi}DpiOn${screen}
+             COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_scaled_screen.sh $<TARGET_FILE:sweeplet>
+                     ${dpi} ${screen})
+endforeach()

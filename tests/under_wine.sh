@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 # Runs a program of the Windows build under Wine, as a test does: on a private X server, in a
-# fresh private prefix, ending with the program's status.
+# fresh private prefix, ending with the program's status. SWEEPLET_WINE_SCREEN sets the screen's
+# size (1024x768 unless set) and SWEEPLET_WINE_DPI Windows' DPI setting (96 unless set).
 #
 #   tests/under_wine.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
@@ -11,9 +12,10 @@ trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/wine.sh"
 platform=${QT_QPA_PLATFORM:-windows}
-start_xvfb "$work"
+start_xvfb "$work" "${SWEEPLET_WINE_SCREEN:-1024x768}"
 export QT_QPA_PLATFORM=$platform
 start_wine "$work"
+if [ -n "${SWEEPLET_WINE_DPI:-}" ]; then set_wine_dpi "$SWEEPLET_WINE_DPI"; fi
 # Wine hands a program no QT_ variable of the Linux environment; the user's environment in the
 # registry reaches it.
 {

@@ -20,3 +20,11 @@ start_wine() { # dir
 stop_wine() {
     [ -n "${WINEPREFIX:-}" ] && timeout 20 wineserver -k 2>/dev/null || true
 }
+
+# Windows' DPI setting, as its display settings set it, for the programs started from then on.
+set_wine_dpi() { # dots per inch
+    printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' "$1" \
+        >"$TMPDIR/dpi.reg"
+    timeout 60 wine regedit /S "$TMPDIR/dpi.reg"
+    timeout 60 wineserver -w
+}

@@ -7,6 +7,13 @@
 #include "vcl/TForm.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -104,6 +111,51 @@ QString TButtonControl::Caption() const {
 
 void TButtonControl::SetCaption(const QString& caption) {
     button_.setText(caption);
+}
+
+// Text is measured as it is drawn, not by the font's metrics: a font at a small size on a scaled
+// screen may be drawn wider than its metrics at the unscaled size say.
+bool TButtonControl::CaptionFits(const QFont& font) const {
+    const QString caption = Caption();
+    if (caption.isEmpty())
+        return true;
+    const QFontMetrics metrics(font);
+    const qreal ratio = button_.devicePixelRatioF();
+    const QSize logical(metrics.horizontalAdvance(caption) + 4 * metrics.height(),
+                        2 * metrics.height());
+    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, metrics.ascent()), caption);
+    }
+    int inkEnd = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = image.width() - 1; x >= inkEnd; --x)
+            if (qAlpha(row[x]) > 0) {
+                inkEnd = x + 1;
+                break;
+            }
+    }
+    // A check box or radio button draws its caption from the left of its contents onwards, which
+    // ends a pixel short of its own right edge; a push button centres it within its bevel.
+    QStyleOptionButton option;
+    option.initFrom(&button_);
+    option.fontMetrics = metrics;
+    option.text = caption;
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button_))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(&button_))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect area = button_.style()->subElementRect(contents, &option, &button_);
+    if (contents == QStyle::SE_PushButtonContents)
+        return inkEnd <= area.width() * ratio;
+    return inkEnd + 1 <= (button_.width() - area.left()) * ratio;
 }
 
 void TButtonControl::Click() {

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QFont;
 class QWidget;
 
 // The properties every control has, on top of the Qt widget that shows it. Each setter compares
@@ -69,6 +70,9 @@ public:
 
     QString Caption() const;
     void SetCaption(const QString& caption);
+    // Whether the caption, drawn in this font at the window's pixel ratio, lies whole inside the
+    // control as it is laid out now.
+    bool CaptionFits(const QFont& font) const;
     TNotifyEvent OnClick() const { return onClick_; }
     void SetOnClick(const TNotifyEvent& onClick) { onClick_ = onClick; }
 

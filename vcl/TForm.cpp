@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPalette>
 #include <QPixmap>
@@ -20,6 +22,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
+
+#ifdef _WIN32
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#endif
 
 #ifdef SWEEPLET_XCB
 #include <QGuiApplication>
@@ -83,6 +91,40 @@ QRect ClientWithin(const QRect& outer, const QMargins& extents, qreal ratio) {
 }
 #endif
 
+#ifdef _WIN32
+// The largest client, in the window's pixels, whose frame lies within outer, placed and sized in
+// the screen's own pixels and moved and shrunk onto the screen's free area there. On a screen
+// scaled by a fraction, the sizes Qt gives in the window's pixels are rounded, as often up as
+// down: a window that fits them may reach a pixel past the screen's edge.
+std::optional<QRect> NativeClientWithin(const QWidget& window, const QRect& outer) {
+    const QWindow* handle = window.windowHandle();
+    const QScreen* screen = window.screen();
+    if (!handle || !handle->handle() || !screen || !screen->handle())
+        return std::nullopt;
+    const qreal ratio = handle->devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint nativeOrigin = screen->handle()->geometry().topLeft();
+    const auto toNative = [&](const QPoint& point) {
+        return (QPointF(point - origin) * ratio).toPoint() + nativeOrigin;
+    };
+    const QRect free = screen->handle()->availableGeometry();
+    QRect frame(toNative(outer.topLeft()), (QSizeF(outer.size()) * ratio).toSize());
+    frame.setSize(frame.size().boundedTo(free.size()));
+    frame.moveLeft(std::clamp(frame.left(), free.left(), free.right() - frame.width() + 1));
+    frame.moveTop(std::clamp(frame.top(), free.top(), free.bottom() - frame.height() + 1));
+    const QRect client = frame.marginsRemoved(handle->handle()->frameMargins());
+    const auto inward = [ratio](int native, int nativeStart, int start) {
+        return int(std::ceil((native - nativeStart) / ratio - 1e-6)) + start;
+    };
+    const QPoint topLeft(inward(client.left(), nativeOrigin.x(), origin.x()),
+                         inward(client.top(), nativeOrigin.y(), origin.y()));
+    const QPoint nativeTopLeft = toNative(topLeft);
+    const auto outward = [ratio](int native) { return int(std::floor(native / ratio + 1e-6)); };
+    return QRect(topLeft, QSize(outward(client.right() + 1 - nativeTopLeft.x()),
+                                outward(client.bottom() + 1 - nativeTopLeft.y())));
+}
+#endif
+
 } // namespace
 
 TFont::TFont(QObject* owner) : QObject(owner) {}
@@ -131,11 +173,54 @@ TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
 // The window's font is also the application's, so that Qt has one font to load at start-up rather
 // than its default and this one.
 void TForm::ApplyFont() {
-    setFont(font_->ToQFont(layoutScale_));
+    setFont(FittingFont());
     QApplication::setFont(font());
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
     setPalette(palette);
+}
+
+// The designed font at the layout scale; smaller, where a caption drawn in it would not lie whole
+// inside its control: text is not drawn in proportion to its size, and least so on a screen
+// scaled by a fraction or for a window shrunk to fit. A family that comes in a few sizes only,
+// as bitmap fonts do, gives way to the system's sans-serif face, which comes in any.
+QFont TForm::FittingFont() const {
+    const QFont designed = font_->ToQFont(layoutScale_);
+    std::vector<const TButtonControl*> controls;
+    for (const QObject* child : children())
+        if (const auto* control = dynamic_cast<const TButtonControl*>(child))
+            controls.push_back(control);
+    const auto fits = [&controls](const QFont& candidate) {
+        return std::all_of(controls.begin(), controls.end(), [&candidate](const auto* control) {
+            return control->CaptionFits(candidate);
+        });
+    };
+    if (fits(designed))
+        return designed;
+    // The largest size that fits, from the designed one down to half of it; in the sans-serif face
+    // from as tall as the designed font is drawn.
+    const bool pixels = designed.pixelSize() > 0;
+    const qreal size = pixels ? designed.pixelSize() : designed.pointSizeF();
+    const qreal step = pixels ? 1 : 0.5;
+    const auto sized = [pixels](QFont font, qreal size) {
+        if (pixels)
+            font.setPixelSize(int(size));
+        else
+            font.setPointSizeF(size);
+        return font;
+    };
+    for (qreal smaller = size - step; smaller >= std::max(1.0, size / 2); smaller -= step)
+        if (fits(sized(designed, smaller)))
+            return sized(designed, smaller);
+    QFont sansSerif = designed;
+    sansSerif.setFamilies({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    const int height = QFontMetrics(designed).height();
+    for (qreal smaller = 2 * size; smaller >= std::max(1.0, size / 2); smaller -= step) {
+        const QFont font = sized(sansSerif, smaller);
+        if (QFontMetrics(font).height() <= height && fits(font))
+            return font;
+    }
+    return designed;
 }
 
 void TForm::SetLeft(int left) {
@@ -213,13 +298,14 @@ void TForm::ApplyLayoutScale() {
         scale = std::min({1.0, qreal(free.width()) / outerSize_.width(),
                           qreal(free.height()) / outerSize_.height()});
     }
-    if (scale == layoutScale_)
-        return;
-    layoutScale_ = scale;
+    if (scale != layoutScale_) {
+        layoutScale_ = scale;
+        for (QObject* child : children())
+            if (auto* control = dynamic_cast<TControl*>(child))
+                control->ApplyScale();
+    }
+    // Now that the window knows its screen and its controls their scaled places.
     ApplyFont();
-    for (QObject* child : children())
-        if (auto* control = dynamic_cast<TControl*>(child))
-            control->ApplyScale();
 }
 
 // The frame at the designed place and outer size, at the layout scale. A window larger than the
@@ -243,6 +329,10 @@ QRect TForm::DesignedFrame() const {
 void TForm::ApplyDesignedGeometry() {
     const QRect outer = DesignedFrame();
     QRect client = outer.marginsRemoved(FrameMargins());
+#ifdef _WIN32
+    if (const std::optional<QRect> native = NativeClientWithin(*this, outer))
+        client = *native;
+#endif
 #ifdef SWEEPLET_XCB
     if (const std::optional<QMargins> extents = AnnouncedFrameExtents(*this))
         client = ClientWithin(outer, *extents, devicePixelRatio());

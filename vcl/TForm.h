@@ -116,6 +116,7 @@ protected:
 private:
     void ApplyColor();
     void ApplyFont();
+    QFont FittingFont() const;
     QMargins FrameMargins() const;
     void ApplyOuterSize();
     void ApplyLayoutScale();
