@@ -10,7 +10,15 @@ add_executable(read_message_box ReadMessageBox.cpp)
 target_link_options(read_message_box PRIVATE -municode)
 add_test(NAME Windows.ABrokenWindowSaysSoInAMessageBox
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/message_box.sh $<TARGET_FILE:broken_window>
-                 $<TARGET_FILE:read_message_box>)
+                 $<TARGET_FILE:read_message_box> broken_window
+                 "broken_window: cannot create the window TTestForm: no resource :/window/Form1.dfm")
+# A Qt platform that does not exist, set in the user's environment: the program's one line alone,
+# not Qt's own box first.
+add_test(NAME Windows.NoPlatformSaysSoOnce
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/message_box.sh $<TARGET_FILE:sweeplet>
+                 $<TARGET_FILE:read_message_box> sweeplet
+                 "sweeplet: no display to open the window on; tried the platform \"nope\", which Qt does not have"
+                 QT_QPA_PLATFORM=nope)
 add_test(NAME Windows.InstallAndUninstall
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer.sh ${PROJECT_BINARY_DIR}
                  ${PROJECT_VERSION})

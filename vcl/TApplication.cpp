@@ -13,7 +13,11 @@
 #include <cstdlib>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#else
 #include <fcntl.h>
 #endif
 
@@ -79,6 +83,40 @@ QString TriedDisplay(const QString& platform, bool found) {
     std::_Exit(1);
 }
 
+#ifdef _WIN32
+// Qt on Windows shows a message box of its own, and waits for the user to close it, before it
+// reports that no platform could be opened: the program's line would come second. Qt is linked in
+// statically there, with its platforms; so a platform asked for that is not among them is known to
+// be missing before Qt starts.
+void RefuseMissingPlatforms() {
+    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (asked.isEmpty())
+        return;
+    QStringList linked;
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+        const QJsonObject metaData = plugin.metaData();
+        if (metaData.value("IID").toString().startsWith(
+                QLatin1StringView("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+            for (const QJsonValue key :
+                 metaData.value("MetaData").toObject().value("Keys").toArray())
+                linked << key.toString().toLower();
+    }
+    QStringList displays;
+    for (const QString& entry : asked.split(u';', Qt::SkipEmptyParts)) {
+        const QString platform = entry.section(u':', 0, 0).trimmed();
+        if (linked.contains(platform.toLower()))
+            return;
+        displays << TriedDisplay(platform, false);
+    }
+    if (displays.isEmpty())
+        return;
+    ReportStartUpError(heldProgramName, heldProgramName +
+                                            ": no display to open the window on; tried " +
+                                            displays.join(" and ").toStdString());
+    std::_Exit(1);
+}
+#endif
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg)
         NoDisplay(text);
@@ -113,6 +151,9 @@ void TApplication::Initialize(const std::string& programName) {
         return;
     arguments_ = {programName_.data(), nullptr};
     heldProgramName = programName_;
+#ifdef _WIN32
+    RefuseMissingPlatforms();
+#endif
     releaseTo = qInstallMessageHandler(HoldMessage);
     qtApplication_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
     ReleaseMessages();
