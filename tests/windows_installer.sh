@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
-# The Windows installer under Wine, as an administrator and as a user alone: it installs silently,
-# with a Start-menu shortcut and an entry among the installed programs; the installed program
-# shows its window and "exit" ends it; the silent uninstaller leaves none of its files, its
-# shortcut or its registry key behind.
+# The Windows packages under Wine. The program and the installer carry the icon at each size
+# Windows asks for; the zip holds what its README links to. The installer, as an
+# administrator and as a user alone, into its own folder and into one given with /D=, installs
+# silently, with a Start-menu shortcut and an
+# entry among the installed programs; the installed program shows its window and "exit" ends it;
+# the silent uninstaller leaves none of its files, its shortcut, its registry key or a folder it
+# made behind.
 #
 #   tests/windows_installer.sh BUILD_DIR VERSION
 set -euo pipefail
@@ -16,7 +19,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/wine.sh"
 
-if ! timeout 300 cpack --config "$build/CPackConfig.cmake" -G NSIS64 -B "$work/package" \
+if ! timeout 300 cpack --config "$build/CPackConfig.cmake" -G "NSIS64;ZIP" -B "$work/package" \
     >"$work/cpack.log" 2>&1; then
     echo "FAILED: cpack could not make the installer:"
     cat "$work/cpack.log"
@@ -25,6 +28,16 @@ fi
 setup=$work/package/sweeplet-$version-win64-setup.exe
 check "cpack made $(basename "$setup")" [ -f "$setup" ]
 check "the installer is a 64-bit program" sh -c "file '$setup' | grep -q 'PE32+'"
+mkdir "$work/zip"
+unzip -q "$work/package/sweeplet-$version-win64.zip" -d "$work/zip"
+unzipped=$work/zip/sweeplet-$version-win64
+# The icon Explorer, the taskbar and the Start-menu shortcut show, and the installer's own.
+check "the program and the installer carry the icon at Windows' sizes" \
+    python3 "$(dirname "$0")/windows_icon.py" "$(dirname "$0")/../assets/icon.ico" \
+    "$unzipped/sweeplet.exe" "$setup"
+for link in $(grep -o '](\([^)#:]*\))' "$unzipped/README.md" | sed 's/^](\(.*\))$/\1/' | sort -u); do
+    check "the zip holds $link, which its README links to" [ -f "$unzipped/$link" ]
+done
 
 start_xvfb "$work"
 start_wine "$work"
@@ -36,10 +49,17 @@ registry_value() { # root name
         sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
-install_and_uninstall() { # mode folder (of drive_c) root shortcut-folder (of drive_c)
-    local mode=$1 folder=$drive/$2 root=$3 shortcut=$drive/$4/sweeplet.lnk
-    echo "== installed for $mode"
-    timeout 120 wine "$setup" /S "/$mode"
+# The folder the installation goes into, and the outermost folder that it makes, both given as
+# folders of drive_c; the installer's own folder unless given one with /D=.
+install_and_uninstall() { # mode folder root shortcut-folder made-folder [/D=FOLDER]
+    local mode=$1 folder=$drive/$2 root=$3 shortcut=$drive/$4/sweeplet.lnk made=$drive/$5
+    local given=${6:-}
+    echo "== installed for $mode${given:+ into ${given#/D=}}"
+    check "no folder $5 before" [ ! -e "$made" ]
+    # /D= takes the rest of the command line, spaces and all, unquoted, as Windows' own command
+    # interpreter hands it on.
+    timeout 120 wine cmd /c "$(winepath -w "$setup") /S /$mode${given:+ $given}"
+
     timeout 60 wineserver -w
     for file in sweeplet.exe LICENSE.txt README.md THIRD-PARTY-NOTICES.txt uninstall.exe \
         licenses/qtbase/LGPL-3.0-only.txt licenses/libjpeg-turbo/LICENSE.md; do
@@ -58,7 +78,9 @@ install_and_uninstall() { # mode folder (of drive_c) root shortcut-folder (of dr
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1) || true
     check "the installed program shows its window" [ -n "$window" ]
     if [ -n "$window" ]; then
-        sleep 0.3
+        # Wine may make the X window anew as it maps it: the one still there a moment later.
+        sleep 0.5
+        window=$(timeout 5 xdotool search --onlyvisible --name '^sweeplet$' | head -n 1) || true
         read -r x y < <(timeout 5 xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
             /Absolute upper-left Y:/{y=$4} END{print x, y}')
         xdotool mousemove $((x + 85)) $((y + 416)) click 1 # "exit"
@@ -70,13 +92,19 @@ install_and_uninstall() { # mode folder (of drive_c) root shortcut-folder (of dr
     # The uninstaller copies itself away and goes on from there.
     timeout 60 wineserver -w
     check "the uninstaller leaves no file of $2" [ ! -e "$folder" ]
+    check "nor the folder $5 that the installation made" [ ! -e "$made" ]
     check "nor the shortcut" [ ! -e "$shortcut" ]
     check "nor the registry key" sh -c "! timeout 30 wine reg query '$root\\$key' >/dev/null 2>&1"
 }
 
-install_and_uninstall AllUsers "Program Files/sweeplet" HKLM \
-    "ProgramData/Microsoft/Windows/Start Menu/Programs"
 user=$(id -un)
-install_and_uninstall CurrentUser "users/$user/AppData/Local/Programs/sweeplet" HKCU \
-    "users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+allUsersMenu="ProgramData/Microsoft/Windows/Start Menu/Programs"
+userMenu="users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+install_and_uninstall AllUsers "Program Files/sweeplet" HKLM "$allUsersMenu" "Program Files/sweeplet"
+install_and_uninstall CurrentUser "users/$user/AppData/Local/Programs/sweeplet" HKCU "$userMenu" \
+    "users/$user/AppData/Local/Programs"
+install_and_uninstall AllUsers "My Apps/sweeplet" HKLM "$allUsersMenu" "My Apps" \
+    '/D=C:\My Apps\sweeplet'
+install_and_uninstall CurrentUser "users/Public/Tools of mine/sweeplet" HKCU "$userMenu" \
+    "users/Public/Tools of mine" '/D=C:\users\Public\Tools of mine\sweeplet'
 exit $failed
