@@ -10,6 +10,8 @@ configure_file(${PROJECT_SOURCE_DIR}/desktop/THIRD-PARTY-NOTICES.txt.in THIRD-PA
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
         DESTINATION .)
+# The picture the README shows.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION docs)
 install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/gcc-runtime)
@@ -21,7 +23,14 @@ set(CPACK_PACKAGE_VENDOR "sweeplet developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY sweeplet)
 set(CPACK_PACKAGE_FILE_NAME sweeplet-${PROJECT_VERSION}-win64)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The installer's licence page wraps the text to its own width: it is given the licence with each
+# paragraph on one line.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licenceText)
+foreach(pass 1 2)
+    string(REGEX REPLACE "([^\n])\n([^\n])" "\\1 \\2" licenceText "${licenceText}")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/LICENSE-paragraphs.txt "${licenceText}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/LICENSE-paragraphs.txt)
 set(CPACK_NSIS_INSTALLED_ICON_NAME sweeplet.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/assets/icon.ico)
