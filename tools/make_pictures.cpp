@@ -3,9 +3,10 @@
 
 // Draws the program's pictures and writes them into the folder given on the command line:
 // room.jpg, vacuum.bmp, rubbish.bmp, and the icon as icon.bmp for the window, icon.png for the
-// Linux desktop and icon.ico for the Windows one. The output is committed; run this again only to
-// change a picture.
+// Linux desktop and, drawn at each of Windows' sizes, icon.ico for the Windows one. The output is
+// committed; run this again only to change a picture.
 
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -64,10 +65,9 @@ bool WriteJpeg(const QImage& image, const QString& path) {
     return written;
 }
 
-// A grey round body with a tube that rises to the upper right and bends down to a flat nozzle.
-QImage Vacuum() {
-    QImage image = WhiteCanvas(66, 57);
-    QPainter painter(&image);
+// A grey round body with a tube that rises to the upper right and bends down to a flat nozzle, in
+// a box of 66 x 57.
+void DrawVacuum(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath tube;
     tube.moveTo(30, 26);
@@ -82,7 +82,95 @@ QImage Vacuum() {
     painter.drawEllipse(QPointF(22, 38), 17, 17);
     painter.setBrush(darkGrey);
     painter.drawEllipse(QPointF(22, 38), 4, 4);
+}
+
+QImage Vacuum() {
+    QImage image = WhiteCanvas(66, 57);
+    QPainter painter(&image);
+    DrawVacuum(painter);
     return image;
+}
+
+// The vacuum on a transparent square of a side, as large as fits, centred.
+QImage VacuumIcon(int side) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const qreal scale = side / 66.0;
+    painter.translate(0, (side - 57 * scale) / 2);
+    painter.scale(scale, scale);
+    DrawVacuum(painter);
+    return image;
+}
+
+void Append32(QByteArray& bytes, quint32 value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((value >> shift) & 0xFF));
+}
+void Append16(QByteArray& bytes, quint16 value) {
+    bytes.append(char(value & 0xFF));
+    bytes.append(char(value >> 8));
+}
+
+// An icon file of the vacuum at each size Windows asks for, with alpha: a 32-bit bitmap and its
+// mask up to 64 pixels, and the 256-pixel one as a PNG, as Windows keeps it. Qt writes an icon file
+// of one image only.
+bool WriteWindowsIcon(const QString& path) {
+    const int sides[] = {16, 20, 24, 32, 40, 48, 64, 256};
+    std::vector<QByteArray> images;
+    for (const int side : sides) {
+        const QImage icon = VacuumIcon(side);
+        QByteArray data;
+        if (side == 256) {
+            QBuffer buffer(&data);
+            buffer.open(QIODevice::WriteOnly);
+            if (!icon.save(&buffer, "PNG"))
+                return false;
+        } else {
+            const int maskRow = (side + 31) / 32 * 4;
+            Append32(data, 40);
+            Append32(data, side);
+            Append32(data, 2 * side);
+            Append16(data, 1);
+            Append16(data, 32);
+            Append32(data, 0);
+            Append32(data, side * side * 4 + maskRow * side);
+            for (int field = 0; field < 4; ++field)
+                Append32(data, 0);
+            for (int y = side - 1; y >= 0; --y)
+                for (int x = 0; x < side; ++x)
+                    Append32(data, icon.pixel(x, y));
+            for (int y = side - 1; y >= 0; --y) {
+                QByteArray row(maskRow, 0);
+                for (int x = 0; x < side; ++x)
+                    if (qAlpha(icon.pixel(x, y)) == 0)
+                        row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+                data.append(row);
+            }
+        }
+        images.push_back(data);
+    }
+    QByteArray file;
+    Append16(file, 0);
+    Append16(file, 1);
+    Append16(file, quint16(images.size()));
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (size_t index = 0; index < images.size(); ++index) {
+        const int side = sides[index];
+        file.append(char(side == 256 ? 0 : side));
+        file.append(char(side == 256 ? 0 : side));
+        file.append(char(0));
+        file.append(char(0));
+        Append16(file, 1);
+        Append16(file, 32);
+        Append32(file, quint32(images[index].size()));
+        Append32(file, offset);
+        offset += quint32(images[index].size());
+    }
+    for (const QByteArray& data : images)
+        file.append(data);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size();
 }
 
 // A roughly round cluster of black specks, black and white only.
@@ -140,7 +228,7 @@ int main(int argc, char** argv) {
                          Vacuum().save(folder + "vacuum.bmp", "BMP") &&
                          Rubbish().save(folder + "rubbish.bmp", "BMP") &&
                          Icon().save(folder + "icon.png", "PNG") &&
-                         Icon().save(folder + "icon.ico", "ICO") &&
+                         WriteWindowsIcon(folder + "icon.ico") &&
                          IconOnWhite(Icon()).save(folder + "icon.bmp", "BMP");
     if (!written)
         std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
