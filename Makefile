@@ -92,15 +92,24 @@ test: build
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
 # Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4
 # minutes on 15 cores, 20 on 2); later runs find them there.
+# WINDOWS_QT_SOURCE=FOLDER builds and links the Qt of that folder, a Qt Base source you may have
+# changed, instead of Debian's; a build of another Qt is configured afresh. package-windows makes
+# the source tarball beside the zip and the installer.
 WINDOWS_BUILD := build-windows
 windows package-windows test-windows: deps
-	toolchain=$$(tools/windows_toolchain.sh $(JOBS)) && \
-	if [ ! -f $(WINDOWS_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ]; then \
-		cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
+	toolchain=$$(tools/windows_toolchain.sh $(if $(WINDOWS_QT_SOURCE),--qt-source $(WINDOWS_QT_SOURCE)) \
+		$(JOBS)) && \
+	fresh= && if [ -f $(WINDOWS_BUILD)/CMakeCache.txt ] && \
+		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$$toolchain" $(WINDOWS_BUILD)/CMakeCache.txt; then \
+		fresh=--fresh; \
+	fi && \
+	if [ ! -f $(WINDOWS_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ] || [ -n "$$fresh" ]; then \
+		cmake $$fresh -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
 			-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING); \
 	fi
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
-	$(if $(filter package-windows,$@),cd $(WINDOWS_BUILD) && cpack)
+	$(if $(filter package-windows,$@),cmake --build $(WINDOWS_BUILD) --target dist && \
+		cd $(WINDOWS_BUILD) && cpack)
 	$(if $(filter test-windows,$@),cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS))
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.

@@ -13,6 +13,33 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/THIRD-PARTY-
 # The picture the README shows.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION docs)
 install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses)
+# The licence texts of the libraries Qt carries copies of, one file each, from the licence
+# paragraphs of Debian's copyright file of Qt.
+set(qtCopyright ${QT6_INSTALL_PREFIX}/licenses/qtbase/copyright)
+if(NOT EXISTS ${qtCopyright})
+    message(FATAL_ERROR "${qtCopyright} is missing: the notices of the libraries that Qt carries "
+                        "are read from the copyright file of the Qt source the toolchain was built from")
+endif()
+file(READ ${qtCopyright} copyrightText)
+set(bundledLicences ${PROJECT_BINARY_DIR}/licenses/qtbase-3rdparty)
+foreach(licence FTL Harfbuzz ISC BSD-3-clause BSD-2-clause libpng Zlib CC0-1.0 brg-endian Expat
+                Unicode)
+    # The last paragraph that names the licence holds its text, each line indented by a space and
+    # an empty line written as a full stop.
+    string(FIND "${copyrightText}" "\nLicense: ${licence}\n" start REVERSE)
+    if(start EQUAL -1)
+        message(FATAL_ERROR "${qtCopyright} has no text of the licence ${licence}")
+    endif()
+    string(SUBSTRING "${copyrightText}" ${start} -1 licenceText)
+    string(FIND "${licenceText}" "\n\n" end)
+    string(SUBSTRING "${licenceText}" 0 ${end} licenceText)
+    string(REGEX REPLACE "^\nLicense: [^\n]*\n" "" licenceText "${licenceText}")
+    string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" licenceText "${licenceText}")
+    string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" licenceText "${licenceText}")
+    string(REGEX REPLACE "(^|\n) " "\\1" licenceText "${licenceText}")
+    file(WRITE ${bundledLicences}/${licence}.txt "${licenceText}\n")
+endforeach()
+install(DIRECTORY ${bundledLicences}/ DESTINATION licenses/qtbase/3rdparty)
 install(FILES /usr/share/doc/mingw-w64-common/copyright DESTINATION licenses/mingw-w64)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses/gcc-runtime)
 

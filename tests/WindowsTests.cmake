@@ -19,9 +19,11 @@ add_test(NAME Windows.NoPlatformSaysSoOnce
                  $<TARGET_FILE:read_message_box> sweeplet
                  "sweeplet: no display to open the window on; tried the platform \"nope\", which Qt does not have"
                  QT_QPA_PLATFORM=nope)
+add_executable(read_window_text ReadWindowText.cpp)
+target_link_options(read_window_text PRIVATE -municode)
 add_test(NAME Windows.InstallAndUninstall
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows_installer.sh ${PROJECT_BINARY_DIR}
-                 ${PROJECT_VERSION})
+                 ${PROJECT_VERSION} $<TARGET_FILE:read_window_text>)
 
 # At Windows' DPI settings on screens that the window fits as it is (96 to 240 DPI) and that it
 # fits only shrunk (192 DPI on 1024 x 768 and 1280 x 800, 168 DPI on 1280 x 720): every caption

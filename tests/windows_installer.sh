@@ -2,17 +2,20 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 # The Windows packages under Wine. The program and the installer carry the icon at each size
-# Windows asks for; the zip holds what its README links to. The installer, as an
+# Windows asks for; the zip holds what its README links to, and notices that name every library
+# inside the program with the text of its licence. The installer's licence page holds
+# the licence as paragraphs, which it wraps to its own width. The installer, as an
 # administrator and as a user alone, into its own folder and into one given with /D=, installs
 # silently, with a Start-menu shortcut and an
 # entry among the installed programs; the installed program shows its window and "exit" ends it;
 # the silent uninstaller leaves none of its files, its shortcut, its registry key or a folder it
 # made behind.
 #
-#   tests/windows_installer.sh BUILD_DIR VERSION
+#   tests/windows_installer.sh BUILD_DIR VERSION READER.exe
 set -euo pipefail
 build=$1
 version=$2
+reader=$3 # prints the text of a window's controls, read from Windows
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
 . "$(dirname "$0")/checks.sh"
@@ -49,6 +52,53 @@ registry_value() { # root name
         sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 
+# The notices name the libraries that Qt carries into the program, as the program's own strings
+# show them, versions too, and each licence text they name is in the zip; they say where the
+# source tarball is.
+notices=$unzipped/THIRD-PARTY-NOTICES.txt
+strings -n 5 "$unzipped/sweeplet.exe" >"$work/strings.txt"
+while IFS='|' read -r inside named; do
+    found=$(sed -n "s/^$inside\$/$named/p" "$work/strings.txt" | head -n 1)
+    check "sweeplet.exe carries ${found:-$named}, which the notices name" \
+        sh -c "[ -n '$found' ] && grep -qF '$found' '$notices'"
+done <<'TABLE'
+.*libpng version \([0-9.]*\) .*|libpng \1
+.*deflate \([0-9.]*\) Copyright.*|zlib \1
+\(10\.[0-9]*\) 20[0-9-]*|PCRE2 \1
+.*QFontEngineFT.*|FreeType
+harfbuzz *|HarfBuzz
+Keccak_256|SHA-3
+TABLE
+for text in $(grep -o '([A-Za-z0-9.-]*\.txt)' "$notices" | tr -d '()' | grep -vx LICENSE.txt | sort -u); do
+    check "the licence text $text that the notices name is in the zip" \
+        [ -s "$unzipped/licenses/qtbase/3rdparty/$text" ]
+done
+check "the notices say where the source tarball is" \
+    grep -q "sweeplet-$version.tar.gz,\$" "$notices"
+
+# The licence page, reached by Enter from the welcome page; Escape and Enter leave the installer.
+timeout 120 wine "$setup" &
+setupPid=$!
+title="sweeplet $version Setup"
+page=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title" | head -n 1) || true
+check "the installer shows its window" [ -n "$page" ]
+if [ -n "$page" ]; then
+    xdotool windowactivate --sync "$page" 2>/dev/null || true
+    sleep 1
+    xdotool key Return
+    sleep 1
+    timeout 30 wine "$reader" "$title" RichEdit | tr -d '\r' | grep -v '^$' >"$work/licence.txt" || true
+    awk 'BEGIN { RS = "" } { gsub(/\n/, " "); print }' "$(dirname "$0")/../LICENSE" \
+        >"$work/paragraphs.txt"
+    check "its licence page holds the licence, a line a paragraph" \
+        diff "$work/licence.txt" "$work/paragraphs.txt"
+    xdotool key Escape
+    sleep 1
+    xdotool key Return
+fi
+wait "$setupPid" || true
+timeout 60 wineserver -w
+
 # The folder the installation goes into, and the outermost folder that it makes, both given as
 # folders of drive_c; the installer's own folder unless given one with /D=.
 install_and_uninstall() { # mode folder root shortcut-folder made-folder [/D=FOLDER]
@@ -75,12 +125,17 @@ install_and_uninstall() { # mode folder root shortcut-folder made-folder [/D=FOL
 
     timeout 60 wine "$folder/sweeplet.exe" 2>"$work/program.log" &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1) || true
+    # Wine may make the X window anew as it maps it, and a search that meets a window going away
+    # fails: the window is the one found twice in a row.
+    local window= again=
+    for _ in $(seq 40); do
+        again=$(timeout 5 xdotool search --onlyvisible --name '^sweeplet$' 2>/dev/null | head -n 1) || true
+        [ -n "$again" ] && [ "$again" = "$window" ] && break
+        window=$again
+        sleep 0.5
+    done
     check "the installed program shows its window" [ -n "$window" ]
     if [ -n "$window" ]; then
-        # Wine may make the X window anew as it maps it: the one still there a moment later.
-        sleep 0.5
-        window=$(timeout 5 xdotool search --onlyvisible --name '^sweeplet$' | head -n 1) || true
         read -r x y < <(timeout 5 xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
             /Absolute upper-left Y:/{y=$4} END{print x, y}')
         xdotool mousemove $((x + 85)) $((y + 416)) click 1 # "exit"

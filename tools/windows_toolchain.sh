@@ -5,11 +5,23 @@
 # Builds, once per machine, the static Qt and libjpeg for 64-bit Windows that the Windows build
 # links, from the Debian source packages of the very versions the Linux build uses, into the
 # user's cache, and prints the path of the CMake toolchain file that leads to them. Progress goes
-# to standard error; a later run finds the cache and only prints the path.
+# to standard error; a later run finds the cache and only prints the path. With --qt-source, Qt is
+# built from that folder as it is, a Qt source you may have changed, into a cache folder named
+# after the folder's content.
 #
-#   tools/windows_toolchain.sh [JOBS]
+#   tools/windows_toolchain.sh [--qt-source FOLDER] [JOBS]
 set -euo pipefail
 
+qtSource=
+if [ "${1:-}" = --qt-source ]; then
+    if [ -z "${2:-}" ] || [ ! -f "$2/CMakeLists.txt" ] || [ ! -d "$2/src/corelib" ]; then
+        echo "windows_toolchain.sh: --qt-source needs the folder of a Qt Base source" \
+            "(one with CMakeLists.txt and src/corelib/), not \"${2:-}\"" >&2
+        exit 2
+    fi
+    qtSource=$(cd "$2" && pwd)
+    shift 2
+fi
 jobs=${1:-$(nproc)}
 target=x86_64-w64-mingw32
 qtVersion=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -34,6 +46,12 @@ qtPatches='^(cve-|upstream_)'
 optionSet=$(printf '%s\n' "${qtOptions[@]}" "${jpegOptions[@]}" "$qtPatches" | sha256sum | cut -c1-12)
 cacheRoot=${XDG_CACHE_HOME:-$HOME/.cache}/sweeplet/windows
 prefix=$cacheRoot/qt-${qtVersion//[:+~]/_}-jpeg-${jpegVersion//[:+~]/_}-$optionSet
+if [ -n "$qtSource" ]; then
+    echo "Reading the content of $qtSource" >&2
+    sourceSet=$(cd "$qtSource" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum |
+        sha256sum | cut -c1-12)
+    prefix=$cacheRoot/qt-source-$sourceSet-jpeg-${jpegVersion//[:+~]/_}-$optionSet
+fi
 toolchain=$prefix/toolchain.cmake
 if [ -f "$prefix/complete" ]; then
     echo "$toolchain"
@@ -78,6 +96,12 @@ fetch_sources() {
         -o Dir::State::Lists="$apt/lists" -o APT::Sandbox::User=root)
     timeout 600 apt-get "${options[@]}" update
     cd "$work"
+    if [ -n "$qtSource" ]; then
+        timeout 1200 apt-get "${options[@]}" source --download-only "libjpeg-turbo=$jpegVersion"
+        dpkg-source -x libjpeg-turbo_*.dsc libjpeg-turbo
+        ln -s "$qtSource" qtbase
+        return
+    fi
     timeout 1200 apt-get "${options[@]}" source --download-only \
         "qt6-base=$qtVersion" "libjpeg-turbo=$jpegVersion"
     dpkg-source --skip-patches -x qt6-base_*.dsc qtbase
@@ -137,7 +161,11 @@ install_qt() {
     cp "$work/qtbase/LICENSES/"* "$work/qtbase/debian/copyright" "$prefix/licenses/qtbase/"
     cp "$work/libjpeg-turbo/LICENSE.md" "$work/libjpeg-turbo/README.ijg" \
         "$work/libjpeg-turbo/debian/copyright" "$prefix/licenses/libjpeg-turbo/"
-    echo "qt6-base $qtVersion" >"$prefix/sources"
+    if [ -n "$qtSource" ]; then
+        echo "qt6-base $qtVersion, changed: built from $qtSource (content $sourceSet)" >"$prefix/sources"
+    else
+        echo "qt6-base $qtVersion" >"$prefix/sources"
+    fi
     echo "libjpeg-turbo $jpegVersion" >>"$prefix/sources"
 }
 
