@@ -48,3 +48,9 @@ foreach(setting 144:1024x768 168:1366x768 240:1920x1080 192:1024x768)
              COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wine_scaled_screen.sh $<TARGET_FILE:sweeplet>
                      ${dpi} ${screen})
 endforeach()
+
+# Relinking with a changed Qt: the wiring of the toolchain script's --qt-source, which the full
+# relink (a Qt build of 4 to 20 minutes) is too slow to repeat in each run.
+add_test(NAME Windows.ToolchainTakesAQtSourceFolder
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/qt_source_option.sh ${PROJECT_SOURCE_DIR}
+                 ${PROJECT_BINARY_DIR})
