@@ -108,7 +108,9 @@ install_and_uninstall() { # mode folder root shortcut-folder made-folder [/D=FOL
     check "no folder $5 before" [ ! -e "$made" ]
     # /D= takes the rest of the command line, spaces and all, unquoted, as Windows' own command
     # interpreter hands it on.
-    timeout 120 wine cmd /c "$(winepath -w "$setup") /S /$mode${given:+ $given}"
+    # Wine's drive Z: is the root folder.
+    local windowsSetup="Z:${setup//\//\\}"
+    timeout 120 wine cmd /c "$windowsSetup /S /$mode${given:+ $given}"
 
     timeout 60 wineserver -w
     for file in sweeplet.exe LICENSE.txt README.md THIRD-PARTY-NOTICES.txt uninstall.exe \
