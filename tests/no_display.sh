@@ -8,9 +8,9 @@ set -euo pipefail
 program=$(realpath "$1")
 . "$(dirname "$0")/xsession.sh"
 
-# A description, what the line must name, then the environment of the start.
+# A description, the whole line the program must write, then the environment of the start.
 no_display() {
-    local what=$1 names=$2
+    local what=$1 line="sweeplet: no display to open the window on; tried $2"
     shift 2
     local status=0
     # Core files are allowed, so that a crash would leave one.
@@ -18,21 +18,21 @@ no_display() {
         timeout 20 env -u QT_QPA_PLATFORM "$@" "$program") >"$work/out" 2>"$work/err" || status=$?
     check "$what: status 1 (it was $status)" [ "$status" -eq 1 ]
     check "$what: nothing on standard output" [ ! -s "$work/out" ]
-    local lines
-    lines=$(grep -c . "$work/err" || true)
-    check "$what: one line on standard error (it wrote $lines)" [ "$lines" -eq 1 ]
-    check "$what: which says no display was found and names $names" \
-        grep -q "^sweeplet: no display to open the window on.*$names" "$work/err"
-    [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] || cat "$work/err"
+    check "$what: standard error holds the one line '$line'" \
+        [ "$(cat "$work/err")" = "$line" ]
+    [ "$status" -eq 1 ] && [ "$(cat "$work/err")" = "$line" ] || cat "$work/err"
 }
-no_display "DISPLAY unset" "DISPLAY is not set" -u DISPLAY
-no_display "DISPLAY naming no server" '":69"' DISPLAY=:69
-no_display "a nonsense DISPLAY" '"no:such:display"' DISPLAY=no:such:display
-no_display "a dead WAYLAND_DISPLAY and no DISPLAY" 'Wayland display "dead".*DISPLAY is not set' \
-    -u DISPLAY WAYLAND_DISPLAY=dead
-no_display "the Wayland platform with a dead socket" 'Wayland display "dead"' \
+no_display "DISPLAY unset" 'an X display (DISPLAY is not set)' -u DISPLAY
+no_display "DISPLAY naming no server" 'the X display ":69"' DISPLAY=:69
+no_display "a nonsense DISPLAY" 'the X display "no:such:display"' DISPLAY=no:such:display
+no_display "a dead WAYLAND_DISPLAY and no DISPLAY" \
+    'the Wayland display "dead" and an X display (DISPLAY is not set)' -u DISPLAY WAYLAND_DISPLAY=dead
+no_display "the Wayland platform with a dead socket" 'the Wayland display "dead"' \
     QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=dead
-no_display "a platform Qt does not have" '"nope"' QT_QPA_PLATFORM=nope
+no_display "the Wayland platform and no WAYLAND_DISPLAY" 'the Wayland display "wayland-0"' \
+    -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
+no_display "a platform Qt does not have" 'the platform "nope", which Qt does not have' \
+    QT_QPA_PLATFORM=nope
 check "no core file was left" [ -z "$(find "$work" -maxdepth 1 -name 'core*' -print -quit)" ]
 
 # Qt tries the Wayland display first, says it could not, and opens the X display.
