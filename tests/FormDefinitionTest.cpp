@@ -353,8 +353,22 @@ INSTANTIATE_TEST_SUITE_P(
         DefinitionAtALimit{"TextAsLongAsAllowed",
                            Definition({}, "    Caption = '" + QByteArray(4096, 'a') + "'\n")},
         DefinitionAtALimit{"AsManyBytesAsAllowed",
-                           Definition({}, "    Caption = " + BytesOnLines(1024))}),
+                           Definition({}, "    Caption = " + BytesOnLines(1024))},
+        // The first and last letters and the underscore, where a name starts and inside it.
+        DefinitionAtALimit{"NamesOfTheBoundaryLetters", Definition({}, "    Az_.Za9.a.z = Z_z\n")},
+        DefinitionAtALimit{"ValueNamesOfEachBoundaryLetter",
+                           Definition({}, "    A = a\n    B = z\n    C = Z\n    D = _\n")},
+        DefinitionAtALimit{"HexDigitsOfEveryBoundary", Definition({}, "    Caption = {09AFaf}\n")}),
     ByRowName());
+
+// Each digit at the edge of its range stands for its own value, in either case.
+TEST(FormDefinition, ReadsTheHexDigitsOfEitherCase) {
+    const ObjectDefinition window = ParseFormDefinition(Definition({}, "    Data = {09AFaf0a}\n"));
+    ASSERT_EQ(window.children.size(), 1u);
+    ASSERT_EQ(window.children[0].properties.size(), 1u);
+    EXPECT_EQ(window.children[0].properties[0].value,
+              DefinitionValue(QByteArray::fromHex("09afaf0a")));
+}
 
 struct BadResource {
     const char* name;
