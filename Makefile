@@ -133,15 +133,17 @@ bench:
 	bench/run.sh build-bench $(BENCH_RUNS)
 
 # The Windows build's first frame under Wine against a bare Qt window built with the same Qt,
-# measured by the Linux bench's meter, and the size of sweeplet.exe.
+# measured by the Linux bench's meter, and the size of sweeplet.exe. The Windows build holds the
+# Qt floor only while it is measured.
 bench-windows:
 	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(BENCH_PACKAGES) $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)"
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build build-bench -j $(JOBS) --target first_frame
 	$(MAKE) windows
-	cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=ON
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target sweeplet qt_floor
-	bench/windows.sh build-bench $(WINDOWS_BUILD) $(BENCH_RUNS)
+	cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=ON >/dev/null
+	status=0; cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target sweeplet qt_floor && \
+		bench/windows.sh build-bench $(WINDOWS_BUILD) $(BENCH_RUNS) || status=$$?; \
+		cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=OFF >/dev/null; exit $$status
 
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in

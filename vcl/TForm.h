@@ -38,6 +38,8 @@ public:
     void SetHeight(int height);
     Vcl::TColor Color() const { return color_; }
     void SetColor(Vcl::TColor color);
+    // Read from a definition, as the designer writes it, and used by nothing: Qt's text is
+    // Unicode, whatever the character set.
     Vcl::TFontCharset Charset() const { return charset_; }
     void SetCharset(Vcl::TFontCharset charset) { charset_ = charset; }
 
@@ -91,6 +93,8 @@ public:
     TFont* Font() const { return font_; }
     // The picture the platform shows for the window.
     TPicture* Icon() const { return icon_; }
+    // Read from a definition, as the designer writes it, and used by nothing: the places and
+    // sizes are in the screen's pixels at 96 per inch, and the layout scale follows the screen.
     int PixelsPerInch() const { return pixelsPerInch_; }
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     TNotifyEvent OnCreate() const { return onCreate_; }
