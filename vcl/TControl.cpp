@@ -4,7 +4,7 @@
 #include "vcl/TControl.h"
 
 #include "vcl/Accessibility.h"
-#include "vcl/TForm.h"
+#include "vcl/TScaledWindow.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -55,7 +55,7 @@ void TControl::Place(const QRect& geometry) {
 
 // Edges are scaled rather than sizes, so that controls that meet in the design meet at any scale.
 void TControl::ApplyScale() {
-    const qreal scale = LayoutScale(widget_);
+    const qreal scale = WindowScale(widget_);
     const auto scaled = [scale](int designed) { return qRound(designed * scale); };
     const QRect geometry(QPoint(scaled(designed_.left()), scaled(designed_.top())),
                          QPoint(scaled(designed_.left() + designed_.width()) - 1,

@@ -264,8 +264,3 @@ bool TForm::event(QEvent* event) {
     }
     return QWidget::event(event);
 }
-
-qreal LayoutScale(const QWidget& control) {
-    const auto* form = qobject_cast<const TForm*>(control.window());
-    return form ? form->LayoutScale() : 1;
-}

@@ -5,6 +5,7 @@
 
 #include "vcl/TNotifyEvent.h"
 #include "vcl/TPicture.h"
+#include "vcl/TScaledWindow.h"
 
 #include <QObject>
 #include <QString>
@@ -62,7 +63,7 @@ private:
 // moved onto the screen where they do not fit it; from then on the window manager's and the
 // user's geometry stand. A window too large for the screen's free area is laid out at the largest
 // scale that fits it: its controls, their pictures and its font in proportion.
-class TForm : public QWidget {
+class TForm : public QWidget, public TScaledWindow {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -102,8 +103,7 @@ public:
 
     void Close() { close(); }
 
-    // The scale the controls are laid out at, 1 unless the designed size does not fit the screen.
-    qreal LayoutScale() const { return layoutScale_; }
+    qreal LayoutScale() const override { return layoutScale_; }
 
 protected:
     // Builds the controls from the window definition's text, then fires OnCreate. Throws a
@@ -136,9 +136,6 @@ private:
     QSize outerSize_;
     TNotifyEvent onCreate_;
 };
-
-// The layout scale of the window a control lies in.
-qreal LayoutScale(const QWidget& control);
 
 // The colour the platform's theme gives a VCL system colour.
 QColor ToQColor(Vcl::TColor color);
