@@ -3,12 +3,8 @@
 
 #include "vcl/Accessibility.h"
 
-#include "vcl/TButton.h"
-#include "vcl/TCheckBox.h"
-#include "vcl/TEdit.h"
+#include "vcl/ControlClasses.h"
 #include "vcl/TForm.h"
-#include "vcl/TImage.h"
-#include "vcl/TRadioButton.h"
 
 #include <QAccessibleWidget>
 #include <QScreen>
@@ -114,25 +110,20 @@ QAccessibleInterface* Inner(QObject* object, QAccessibleInterface* own = nullptr
     return inner;
 }
 
-template <class Control> bool Is(const QString& className) {
-    return className == QLatin1StringView(Control::staticMetaObject.className());
-}
-
 QAccessibleInterface* LayerAccessible(const QString& className, QObject* object) {
     // Qt asks for every object a screen reader meets, the application among them.
     auto* widget = qobject_cast<QWidget*>(object);
     if (makingInner || !widget)
         return nullptr;
     QAccessibleInterface* inner = nullptr;
-    // A screen reader meets a form as a window of its own, not as a pane inside one, and a
-    // picture control as an image, with the name and description it carries.
-    if (Is<TForm>(className))
+    // A screen reader meets a form as a window of its own, not as a pane inside one, and each
+    // control as its class says.
+    if (className == QLatin1StringView(TForm::staticMetaObject.className()))
         inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Window));
-    else if (Is<TImage>(className))
-        inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Graphic));
-    else if (Is<TButton>(className) || Is<TCheckBox>(className) || Is<TRadioButton>(className) ||
-             Is<TEdit>(className))
-        inner = Inner(object);
+    else if (const ControlClass* control = FindControlClass(className))
+        inner = control->accessibleRole
+                    ? Inner(object, new QAccessibleWidget(widget, *control->accessibleRole))
+                    : Inner(object);
     return inner ? new ScreenPixelAccessible(inner) : nullptr;
 }
 } // namespace
