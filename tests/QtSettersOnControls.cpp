@@ -25,6 +25,8 @@ void CallQtSetters(TRadioButton& radio, TCheckBox& box, TButton& button, TEdit& 
     image.setGeometry(0, 0, 10, 10);      // refused
     box.setGeometry(QRect(0, 0, 10, 10)); // refused
     edit.resize(10, 10);                  // refused
+    image.setAccessibleDescription({});   // refused
+    button.setAccessibleName({});         // refused
 
     radio.SetChecked(false);
     box.SetChecked(true);
@@ -33,4 +35,6 @@ void CallQtSetters(TRadioButton& radio, TCheckBox& box, TButton& button, TEdit& 
     image.SetVisible(false);
     radio.SetLeft(100);
     image.SetWidth(10);
+    image.SetAccessibleDescription({});
+    button.SetAccessibleName({});
 }

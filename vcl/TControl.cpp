@@ -73,6 +73,22 @@ void TControl::SetVisible(bool visible) {
         widget_.setVisible(visible);
 }
 
+QString TControl::AccessibleName() const {
+    return widget_.accessibleName();
+}
+
+void TControl::SetAccessibleName(const QString& name) {
+    widget_.setAccessibleName(name);
+}
+
+QString TControl::AccessibleDescription() const {
+    return widget_.accessibleDescription();
+}
+
+void TControl::SetAccessibleDescription(const QString& description) {
+    widget_.setAccessibleDescription(description);
+}
+
 void TWinControl::SetTabOrder(int tabOrder) {
     if (tabOrder == tabOrder_)
         return;

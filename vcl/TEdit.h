@@ -19,6 +19,7 @@ public:
     QString Text() const { return text(); }
     void SetText(const QString& text);
 
+private:
     VCL_CONTROL_HIDES_QT_SETTERS
     using QLineEdit::setText;
 };
