@@ -36,7 +36,8 @@ struct Window : TForm {
         right->SetTop(60);
         button->SetTop(90);
         edit->SetTop(120);
-        resize(200, 200);
+        SetWidth(200);
+        SetHeight(200);
     }
 
     void Record(const std::string& name, bool checked) {

@@ -195,7 +195,8 @@ inline void Perform(TForm1& form, WorldModel& model, const UserAction& action) {
         model.Type(action.typed);
         break;
     case UserAction::Resize:
-        form.resize(action.size);
+        // As the window manager resizes it, by the size of the client area.
+        static_cast<QWidget&>(form).resize(action.size);
         break;
     case UserAction::Paint:
         form.repaint();

@@ -110,7 +110,7 @@ TEST(Window, ResizingMovesNoControl) {
     for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         before << control->geometry();
     for (const QSize size : {QSize(800, 700), QSize(200, 150)}) {
-        form->resize(size);
+        static_cast<QWidget*>(form.get())->resize(size);
         QApplication::processEvents();
         QList<QRect> after;
         for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

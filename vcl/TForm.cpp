@@ -255,10 +255,10 @@ bool TForm::event(QEvent* event) {
     // frames it, and once more when it is first painted: a window manager maps a window only once
     // it has framed it and announced the frame. What happens in between, in whatever order, does
     // not matter.
-    if (!placed_ && event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && !placed_) {
         ApplyLayoutScale();
         ApplyDesignedGeometry();
-    } else if (!placed_ && event->type() == QEvent::Paint) {
+    } else if (event->type() == QEvent::Paint && !placed_) {
         placed_ = true;
         ApplyDesignedGeometry();
     }

@@ -116,6 +116,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The window is placed through its properties alone; the window manager moves and resizes
+    // it as Qt's own window.
+    using QWidget::move;
+    using QWidget::resize;
+    using QWidget::setGeometry;
+
     void ApplyColor();
     void ApplyFont();
     QMargins FrameMargins() const;
@@ -124,9 +130,6 @@ private:
     QRect DesignedFrame() const;
     void ApplyDesignedGeometry();
 
-    // event() reads this as soon as the first part below is made, since a new child sends its
-    // window an event: it comes first, and so is set by then.
-    bool placed_ = false;
     qreal layoutScale_ = 1;
     TFont* font_;
     TPicture* icon_;
@@ -134,6 +137,7 @@ private:
     int pixelsPerInch_ = 96;
     std::optional<QPoint> place_;
     QSize outerSize_;
+    bool placed_ = false;
     TNotifyEvent onCreate_;
 };
 
