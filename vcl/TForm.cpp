@@ -4,6 +4,7 @@
 #include "vcl/TForm.h"
 
 #include "vcl/Accessibility.h"
+#include "vcl/AnnouncedFrame.h"
 #include "vcl/FormReader.h"
 #include "vcl/TControl.h"
 
@@ -17,14 +18,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <memory>
-
-#ifdef SWEEPLET_XCB
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#endif
 
 QColor ToQColor(Vcl::TColor color) {
     const QPalette palette = QApplication::palette();
@@ -38,52 +31,6 @@ QColor ToQColor(Vcl::TColor color) {
     }
     return {};
 }
-
-namespace {
-#ifdef SWEEPLET_XCB
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply> using XcbReply = std::unique_ptr<Reply, FreeReply>;
-
-// The frame a window manager announces it has put round the window, in the screen's pixels; none
-// without a window manager or before it has framed the window.
-std::optional<QMargins> AnnouncedFrameExtents(const QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.windowHandle())
-        return std::nullopt;
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return std::nullopt;
-    const XcbReply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, false, window.winId(), atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr));
-    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
-        return std::nullopt;
-    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
-    // The property lists left, right, top and bottom.
-    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
-}
-
-// The largest client, in the window's pixels, whose frame of these extents, in the screen's
-// pixels, lies within outer: on a scaled screen a frame may be an odd number of pixels wide.
-QRect ClientWithin(const QRect& outer, const QMargins& extents, qreal ratio) {
-    const QRectF client =
-        QRectF(outer.x() * ratio, outer.y() * ratio, outer.width() * ratio, outer.height() * ratio)
-            .marginsRemoved(QMarginsF(extents));
-    const auto inward = [ratio](qreal device) { return int(std::ceil(device / ratio - 1e-6)); };
-    const auto outward = [ratio](qreal device) { return int(std::floor(device / ratio + 1e-6)); };
-    const QPoint topLeft(inward(client.left()), inward(client.top()));
-    return {topLeft,
-            QSize(outward(client.right()) - topLeft.x(), outward(client.bottom()) - topLeft.y())};
-}
-#endif
-
-} // namespace
 
 TFont::TFont(QObject* owner) : QObject(owner) {}
 
@@ -242,12 +189,8 @@ QRect TForm::DesignedFrame() const {
 
 void TForm::ApplyDesignedGeometry() {
     const QRect outer = DesignedFrame();
-    QRect client = outer.marginsRemoved(FrameMargins());
-#ifdef SWEEPLET_XCB
-    if (const std::optional<QMargins> extents = AnnouncedFrameExtents(*this))
-        client = ClientWithin(outer, *extents, devicePixelRatio());
-#endif
-    setGeometry(client);
+    setGeometry(
+        ClientWithinAnnouncedFrame(*this, outer).value_or(outer.marginsRemoved(FrameMargins())));
 }
 
 bool TForm::event(QEvent* event) {
