@@ -34,8 +34,8 @@ TESTED = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(END_TO_END_PACK
 	$(TEST_PACKAGES)
 WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(WINDOWS_PACKAGES)
 WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
-build test: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
-build test: TESTING = ON
+build check test: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
+build check test: TESTING = ON
 package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES)
 bench: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(BENCH_PACKAGES)
@@ -45,7 +45,7 @@ test-windows: TESTING = ON
 bench-windows: PACKAGES = $(WINDOWS_TESTED) $(BENCH_PACKAGES)
 fuzz: PACKAGES = $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 
-.PHONY: all deps configure program build run test install package dist bench fuzz screenshot \
+.PHONY: all deps configure program build run check test install package dist bench fuzz screenshot \
 	pictures clean windows package-windows test-windows bench-windows
 
 all: build
@@ -72,6 +72,10 @@ build: configure
 
 run: program
 	./$(BUILD)/sweeplet
+
+# The everyday loop: the program and its tests in build/, and every test there.
+check: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
 # test in the ordinary build, and again built with AddressSanitizer (leak detection on) and
