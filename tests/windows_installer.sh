@@ -26,6 +26,10 @@ setup=$work/package/sweeplet-$version-win64-setup.exe
 check "cpack made $(basename "$setup")" [ -f "$setup" ]
 check "the installer is a 64-bit program" sh -c "file '$setup' | grep -q 'PE32+'"
 
+# Wine keeps its desktop integration (menus, icons, file types) out of the user's home; a home
+# of the test's own shows that it does.
+export HOME=$work/home
+mkdir "$HOME"
 start_xvfb "$work"
 start_wine "$work"
 drive=$WINEPREFIX/drive_c
@@ -79,4 +83,6 @@ install_and_uninstall AllUsers "Program Files/sweeplet" HKLM \
 user=$(id -un)
 install_and_uninstall CurrentUser "users/$user/AppData/Local/Programs/sweeplet" HKCU \
     "users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+check "Wine left nothing in the home folder" [ -z "$(ls -A "$HOME")" ]
+find "$HOME" -mindepth 1
 exit $failed

@@ -5,9 +5,12 @@
 # Wine prefix in DIR/prefix and points Wine at it, on the X server of DISPLAY. Debian's Wine does
 # not read its own fonts folder, so the prefix gets Wine's fonts, "MS Sans Serif" among them, as
 # Windows has its own. Wine keeps its server's socket in the temporary folder, DIR from then on.
+# Its menu builder, which would put the prefix's shortcuts, icons and file types into the user's
+# desktop (in the home folder), is off: the desktop's menus are no part of what is tested.
 # stop_wine ends the prefix's Wine server and all its programs.
 start_wine() { # dir
-    export WINEPREFIX=$1/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX=$1/prefix WINEARCH=win64 WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export TMPDIR=$1
     if ! timeout 120 wineboot --init >"$1/wineboot.log" 2>&1; then
         echo "FAILED: Wine could not make its prefix:" >&2
