@@ -34,7 +34,7 @@ require_built "build $build with -DSWEEPLET_BENCH=ON first" \
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-. "$(dirname "$0")/../tests/xvfb.sh"
+. "$(dirname "$0")/../tools/lib/xvfb.sh"
 start_xvfb "$work"
 
 # Appends "RUN MILLISECONDS PEAK_KIB" to the program's file, NA for a run that failed; what the

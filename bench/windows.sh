@@ -28,8 +28,8 @@ require_built "build both with -DSWEEPLET_BENCH=ON first (make bench-windows)" \
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
-. "$(dirname "$0")/../tests/xvfb.sh"
-. "$(dirname "$0")/../tests/wine.sh"
+. "$(dirname "$0")/../tools/lib/xvfb.sh"
+. "$(dirname "$0")/../tools/lib/wine.sh"
 start_xvfb "$work"
 start_wine "$work"
 # One Wine server serves every run, as on a desktop where Wine is already up.

@@ -8,7 +8,7 @@ set -euo pipefail
 build=$1
 target=$2
 file=$3
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../lib/checks.sh"
 
 status=0
 output=$(timeout 300 cmake --build "$build" --target "$target" 2>&1) || status=$?

@@ -7,9 +7,9 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 screen=1920x1080
-. "$here/xsession.sh"
+. "$here/lib/session.sh"
 
-. "$here/accessibility_bus.sh"
+. "$here/lib/accessibility_bus.sh"
 start_accessibility_bus 300
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

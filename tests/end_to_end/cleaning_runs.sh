@@ -6,7 +6,7 @@
 # ends in and both rooms clean. Last, "start" takes back marks already shown.
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 start_program
 measure
 

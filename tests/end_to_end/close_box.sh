@@ -5,7 +5,7 @@
 # included, is 475 x 480, and the close box ends the program at once.
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 start_window_manager
 start_program
 

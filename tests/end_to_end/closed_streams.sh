@@ -6,7 +6,7 @@
 # window and ends on "exit", rather than writing the warning into its connection to the display.
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 
 # Starts the program with descriptor $1 closed and the warning's cause $2 in its environment.
 # Without XDG_RUNTIME_DIR Qt makes a runtime folder of its own in the temporary folder: the test's.

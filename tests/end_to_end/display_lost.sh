@@ -5,7 +5,7 @@
 # the lost connection, not with a crash.
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 start_program
 measure
 click 48 360 # "LAshghal", some state

@@ -5,7 +5,7 @@
 # rooms, choose "Leftroom", press "clean", read the screen and the text box, then "exit".
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 start_program
 
 # With no window manager there is no frame: the client area is the designed box.

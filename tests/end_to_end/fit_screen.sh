@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 screen=$2
 dpi_from=$3
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 start_window_manager
 case $dpi_from in
 font-dpi) export QT_FONT_DPI=192 ;;

@@ -6,7 +6,7 @@
 # working X display does not stop it.
 set -euo pipefail
 program=$(realpath "$1")
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 
 # A description, the whole line the program must write, then the environment of the start.
 no_display() {

@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 screen=1920x1080
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 export QT_SCALE_FACTOR=2
 start_window_manager
 start_program

@@ -9,7 +9,7 @@ program=$1
 screen=$2
 starts=${SWEEPLET_STARTS:-32}
 together=${SWEEPLET_STARTS_TOGETHER:-3}
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 start_window_manager
 
 work_area

@@ -8,8 +8,8 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-. "$here/checks.sh"
-. "$here/accessibility_bus.sh"
+. "$here/../lib/checks.sh"
+. "$here/lib/accessibility_bus.sh"
 
 work=$(mktemp -d)
 chmod 700 "$work"

@@ -8,7 +8,7 @@
 set -euo pipefail
 program=$1
 desktop_entry=$2
-. "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/lib/session.sh"
 start_window_manager
 start_program
 

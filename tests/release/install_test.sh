@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # lintian leaves files of its own in the temporary folder; this one goes with the test's.
 export TMPDIR=$work
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../lib/checks.sh"
 # Runs a command that must succeed without printing anything, and shows what it printed if not.
 quietly() {
     local output

@@ -144,7 +144,7 @@ TEST(FormDefinition, BindsEventsOnlyOnceTheWindowIsBuilt) {
     EXPECT_EQ(form->clicks, 1);
 }
 
-// tests/TestForm.dfm, embedded as the program embeds its own window's definition.
+// tests/unit/TestForm.dfm, embedded as the program embeds its own window's definition.
 TEST(FormDefinition, ReadsTheDefinitionEmbeddedAsAResource) {
     TTestForm form;
     form.CreateFromResource(QStringLiteral(":/stored/TestForm.dfm"));

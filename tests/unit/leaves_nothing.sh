@@ -8,7 +8,7 @@ set -euo pipefail
 layer_tests=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-. "$(dirname "$0")/checks.sh"
+. "$(dirname "$0")/../lib/checks.sh"
 
 mkdir "$work/tmp" "$work/home"
 check "the death tests pass" env TMPDIR="$work/tmp" HOME="$work/home" timeout 120 "$layer_tests" \

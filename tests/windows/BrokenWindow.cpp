@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A program whose window cannot be created, as a user would meet one: its definition is missing.
-#include "TestForm.h"
+#include "../unit/TestForm.h"
 #include "vcl/TApplication.h"
 
 namespace {

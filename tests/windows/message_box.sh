@@ -9,9 +9,9 @@ program=$1
 reader=$2 # prints the text of a message box, read from Windows
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
-. "$(dirname "$0")/checks.sh"
-. "$(dirname "$0")/xvfb.sh"
-. "$(dirname "$0")/wine.sh"
+. "$(dirname "$0")/../lib/checks.sh"
+. "$(dirname "$0")/../../tools/lib/xvfb.sh"
+. "$(dirname "$0")/../../tools/lib/wine.sh"
 start_xvfb "$work"
 start_wine "$work"
 line="broken_window: cannot create the window TTestForm: no resource :/window/Form1.dfm"

@@ -4,12 +4,12 @@
 # Runs a program of the Windows build under Wine, as a test does: on a private X server, in a
 # fresh private prefix, ending with the program's status.
 #
-#   tests/under_wine.sh PROGRAM.exe [ARGUMENT...]
+#   tests/windows/under_wine.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
-. "$(dirname "$0")/xvfb.sh"
-. "$(dirname "$0")/wine.sh"
+. "$(dirname "$0")/../../tools/lib/xvfb.sh"
+. "$(dirname "$0")/../../tools/lib/wine.sh"
 platform=${QT_QPA_PLATFORM:-windows}
 start_xvfb "$work"
 export QT_QPA_PLATFORM=$platform

@@ -6,15 +6,15 @@
 # shows its window and "exit" ends it; the silent uninstaller leaves none of its files, its
 # shortcut or its registry key behind.
 #
-#   tests/windows_installer.sh BUILD_DIR VERSION
+#   tests/windows/windows_installer.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
 version=$2
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
-. "$(dirname "$0")/checks.sh"
-. "$(dirname "$0")/xvfb.sh"
-. "$(dirname "$0")/wine.sh"
+. "$(dirname "$0")/../lib/checks.sh"
+. "$(dirname "$0")/../../tools/lib/xvfb.sh"
+. "$(dirname "$0")/../../tools/lib/wine.sh"
 
 if ! timeout 300 cpack --config "$build/CPackConfig.cmake" -G NSIS64 -B "$work/package" \
     >"$work/cpack.log" 2>&1; then

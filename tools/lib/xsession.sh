@@ -5,7 +5,6 @@
 # whose name ends in .exe is the Windows build: it runs under Wine, in a prefix of its own.
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
-. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
