@@ -11,14 +11,8 @@ here=$(dirname "$0")
 . "$here/../lib/checks.sh"
 . "$here/lib/accessibility_bus.sh"
 
-work=$(mktemp -d)
-chmod 700 "$work"
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    for _ in $(seq 50); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/../../tools/lib/work.sh"
+make_work
 
 # Everything the test starts finds the others through this folder and this bus alone.
 unset DISPLAY AT_SPI_BUS_ADDRESS WAYLAND_SOCKET

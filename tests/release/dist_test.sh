@@ -9,10 +9,9 @@ set -euo pipefail
 clone=$1
 build=$2
 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../tools/lib/work.sh"
 # What the tarball's build and tests leave in the temporary folder goes with the test's.
-export TMPDIR=$work
+make_work
 
 timeout 120 cmake --build "$build" --target dist
 timeout 120 tar -xzf "$build/sweeplet-$version.tar.gz" -C "$work"

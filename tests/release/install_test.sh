@@ -10,11 +10,10 @@ set -euo pipefail
 source=$1
 build=$2
 version=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# lintian leaves files of its own in the temporary folder; this one goes with the test's.
-export TMPDIR=$work
+. "$(dirname "$0")/../../tools/lib/work.sh"
 . "$(dirname "$0")/../lib/checks.sh"
+# lintian leaves files of its own in the temporary folder, which goes with the test's.
+make_work
 # Runs a command that must succeed without printing anything, and shows what it printed if not.
 quietly() {
     local output

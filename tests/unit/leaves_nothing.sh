@@ -6,9 +6,9 @@
 # tests, whose children end without unwinding.
 set -euo pipefail
 layer_tests=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../tools/lib/work.sh"
 . "$(dirname "$0")/../lib/checks.sh"
+make_work
 
 mkdir "$work/tmp" "$work/home"
 check "the death tests pass" env TMPDIR="$work/tmp" HOME="$work/home" timeout 120 "$layer_tests" \

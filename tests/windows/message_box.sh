@@ -7,11 +7,11 @@
 set -euo pipefail
 program=$1
 reader=$2 # prints the text of a message box, read from Windows
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../tools/lib/work.sh"
 . "$(dirname "$0")/../lib/checks.sh"
 . "$(dirname "$0")/../../tools/lib/xvfb.sh"
 . "$(dirname "$0")/../../tools/lib/wine.sh"
+make_work
 start_xvfb "$work"
 start_wine "$work"
 line="broken_window: cannot create the window TTestForm: no resource :/window/Form1.dfm"

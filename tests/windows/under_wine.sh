@@ -6,10 +6,10 @@
 #
 #   tests/windows/under_wine.sh PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../tools/lib/work.sh"
 . "$(dirname "$0")/../../tools/lib/xvfb.sh"
 . "$(dirname "$0")/../../tools/lib/wine.sh"
+make_work
 platform=${QT_QPA_PLATFORM:-windows}
 start_xvfb "$work"
 export QT_QPA_PLATFORM=$platform

@@ -10,11 +10,11 @@
 set -euo pipefail
 build=$1
 version=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../../tools/lib/work.sh"
 . "$(dirname "$0")/../lib/checks.sh"
 . "$(dirname "$0")/../../tools/lib/xvfb.sh"
 . "$(dirname "$0")/../../tools/lib/wine.sh"
+make_work
 
 if ! timeout 300 cpack --config "$build/CPackConfig.cmake" -G NSIS64 -B "$work/package" \
     >"$work/cpack.log" 2>&1; then

@@ -3,9 +3,9 @@
 # Sourced by the end-to-end tests: a private X server of $screen (1024x768 unless set), a window
 # manager on it if asked, the program started on it, and what it shows read back. A program
 # whose name ends in .exe is the Windows build: it runs under Wine, in a prefix of its own.
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/work.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+make_work
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 start_xvfb "$work" "${screen:-1024x768}" || exit 1

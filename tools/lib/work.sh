@@ -1,0 +1,20 @@
+# SPDX-FileCopyrightText: 2026 sweeplet developers
+# SPDX-License-Identifier: MIT
+# Sourced by the tests, the benchmarks and the tools: make_work makes the private folder $work
+# (mode 700), makes it the temporary folder of all that runs from then on (TMPDIR), and removes it
+# when the script ends, after the jobs it started in the background and, if it started Wine, the
+# prefix's Wine server.
+make_work() {
+    work=$(mktemp -d)
+    chmod 700 "$work"
+    export TMPDIR=$work
+    trap remove_work EXIT
+}
+
+remove_work() {
+    # shellcheck disable=SC2046 # one word for each job
+    kill $(jobs -p) 2>/dev/null || true
+    for _ in $(seq 50); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
+    if declare -F stop_wine >/dev/null; then stop_wine; fi
+    rm -rf "$work"
+}
