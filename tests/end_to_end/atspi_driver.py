@@ -15,6 +15,8 @@ actions, and reads the text box, the checked states and what the pictures show.
 Prints one line, ok or FAILED, for each check; exits with 1 if any failed.
 """
 
+import pathlib
+import re
 import sys
 import time
 import warnings
@@ -164,35 +166,42 @@ class Program:
               lambda: self.checked(name) and self.shown(f"Rubbish in the {room} room"))
 
 
-# The vacuum's room, rubbish in the left and in the right room, what "clean" writes, and the room
-# the vacuum ends in. Each run that writes nothing follows one that wrote something, so that the
-# empty text box is that run's doing.
-RUNS = [
-    ("right", True, True, "Clean-Left-Clean-", "left"),
-    ("right", False, False, "", "right"),
-    ("right", False, True, "Clean-", "right"),
-    ("right", True, False, "Left-Clean-", "left"),
-    ("left", True, True, "clean-Right-clean-", "right"),
-    ("left", False, False, "", "left"),
-    ("left", True, False, "clean-", "left"),
-    ("left", False, True, "Right-clean-", "right"),
-]
+HERE = pathlib.Path(__file__).resolve().parent
 
 
-# The designed place of every control and picture in the client area: left, top, width, height.
-DESIGNED = {
-    "Left room": (31, 72, 202, 201),
-    "Right room": (247, 72, 202, 201),
-    "Vacuum": (300, 88, 65, 57),
-    "clean": (167, 400, 81, 33),
-    "Leftroom": (40, 288, 105, 33),
-    "Rightroom": (288, 288, 113, 25),
-    "LAshghal": (40, 344, 105, 33),
-    "RAshghal": (288, 328, 97, 33),
-    "exit": (48, 400, 75, 33),
-    "What the vacuum did": (40, 32, 121, 21),
-    "start": (288, 400, 75, 25),
-}
+def cleaning_runs():
+    """The eight runs of tests/data/cleaning_runs.txt, in its order: the vacuum's room, rubbish in
+    the left and in the right room, what "clean" writes, and the room the vacuum ends in."""
+    runs = []
+    for line in (HERE.parent / "data" / "cleaning_runs.txt").read_text().splitlines():
+        if line.strip() and not line.startswith("#"):
+            room, left, right, log, end = line.split()
+            runs.append((room, left == "yes", right == "yes", "" if log == "-" else log, end))
+    if len(runs) != 8:
+        raise SystemExit(f"tests/data/cleaning_runs.txt holds {len(runs)} runs, not eight")
+    return runs
+
+
+def designed_places():
+    """The designed place of every control and picture that shows at start-up, by the name a
+    screen reader finds it by, in the client area, as the window's definition
+    (window/Form1.dfm.in) gives it: left, top, width, height. The vacuum starts in the right room,
+    at 300 (World::RightRoom), wherever the definition puts it."""
+    places, name, place, shown = {}, None, {}, True
+    definition = HERE.parent.parent / "window" / "Form1.dfm.in"
+    for line in definition.read_text().splitlines():
+        if line.startswith("  object "):
+            name, place, shown = None, {}, True
+        elif match := re.fullmatch(r"    (?:Caption|AccessibleName) = '(.*)'", line):
+            name = match.group(1).replace("''", "'")
+        elif match := re.fullmatch(r"    (Left|Top|Width|Height) = (-?\d+)", line):
+            place[match.group(1)] = int(match.group(2))
+        elif line == "    Visible = False":
+            shown = False
+        elif line == "  end" and name and shown:
+            places[name] = tuple(place[key] for key in ("Left", "Top", "Width", "Height"))
+    places["Vacuum"] = (300,) + places["Vacuum"][1:]
+    return places
 
 
 def find_by_name(window, name):
@@ -221,7 +230,7 @@ def extents(program, report, scale, client):
         return box.x, box.y, box.width, box.height
 
     places = {"the window": (program.window, (0, 0, width, height))}
-    for name, (left, top, w, h) in DESIGNED.items():
+    for name, (left, top, w, h) in designed_places().items():
         edges = [round(v * scale) for v in (left, top, left + w, top + h)]
         places[f'"{name}"'] = (find_by_name(program.window, name),
                                (edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]))
@@ -304,7 +313,7 @@ def main():
     if command == "check":
         report("the window is a frame", role(program.window) == "frame",
                f" (it is a {role(program.window)})")
-        for run in RUNS:
+        for run in cleaning_runs():
             cleaning_run(program, report, *run)
         start_clears(program, report)
     elif command == "extents":

@@ -14,7 +14,7 @@ eventually "a frame is drawn" framed
 eventually "the frame is at the designed place and size, $(designed_frame)" at_designed_place_and_size
 echo "frame $left,$right,$top,$bottom; client $width x $height at $x,$y"
 
-click 48 360 # "LAshghal", some state
+click_on LAshghal
 sleep 0.2
 wmctrl -c sweeplet
 expect_exit "the close box"

@@ -33,7 +33,7 @@ for stream in 0 1 2; do
         if [ -n "$window" ]; then
             sleep 0.3
             measure
-            click 85 416 # "exit"
+            click_on exit
         fi
         status=0
         wait "$pid" || status=$?

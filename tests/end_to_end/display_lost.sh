@@ -8,7 +8,7 @@ program=$1
 . "$(dirname "$0")/lib/session.sh"
 start_program
 measure
-click 48 360 # "LAshghal", some state
+click_on LAshghal
 sleep 0.2
 
 kill "$xvfb_pid"

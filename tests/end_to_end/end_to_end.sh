@@ -12,20 +12,19 @@ start_program
 measure
 at_designed_place_and_size || { echo "window placed at $(frame), not $(designed_frame)"; exit 1; }
 
-click 48 360  # "LAshghal"
-click 296 344 # "RAshghal"
-click 48 304  # "Leftroom"
-eventually "vacuum in the left room" dark 10 10 117 121
-check "right room clear of the vacuum" white 65 57 300 88
-check "rubbish shown in the left room" black 41 33 160 208
-check "rubbish shown in the right room" black 41 33 296 208
+click_on LAshghal
+click_on RAshghal
+click_on Leftroom
+eventually "vacuum in the left room, and the right room clear of it" vacuum_in left
+check "rubbish shown in the left room" black $(area "Rubbish in the left room")
+check "rubbish shown in the right room" black $(area "Rubbish in the right room")
 
-click 207 416 # "clean"
-eventually "vacuum in the right room" dark 10 10 317 121
-check "left room white" white 202 201 31 72
-check "rubbish gone from the right room" white 41 33 296 208
+click_on clean
+eventually "vacuum in the right room" vacuum_in right
+check "left room white" white $(area "Left room")
+check "rubbish gone from the right room" white $(area "Rubbish in the right room")
 eventually "the text box reads clean-Right-clean-" text_box clean-Right-clean-
 
-click 85 416 # "exit"
+click_on exit
 expect_exit "exit"
 exit $failed

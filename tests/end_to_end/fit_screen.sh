@@ -19,12 +19,17 @@ start_program
 
 # The scale the controls are drawn at on the screen, as the fraction num/den: twice the designed
 # one unless the designed 475 x 480 outside, so scaled, would not fit the work area.
-num=2 den=1
-if [ $((areaWidth * den)) -lt $((475 * num)) ] || [ $((areaHeight * den)) -lt $((480 * num)) ]; then
-    if [ $((areaWidth * 480)) -lt $((areaHeight * 475)) ]; then num=$areaWidth den=475; else num=$areaHeight den=480; fi
+scale_num=2 scale_den=1
+if [ $((areaWidth * scale_den)) -lt $((475 * scale_num)) ] ||
+    [ $((areaHeight * scale_den)) -lt $((480 * scale_num)) ]; then
+    if [ $((areaWidth * 480)) -lt $((areaHeight * 475)) ]; then
+        scale_num=$areaWidth scale_den=475
+    else
+        scale_num=$areaHeight scale_den=480
+    fi
 fi
-scaled() { echo $(($1 * num / den)); }
-echo "controls drawn at $num/$den of their designed size on a work area of ${areaWidth}x$areaHeight"
+echo "controls drawn at $scale_num/$scale_den of their designed size on a work area of" \
+    "${areaWidth}x$areaHeight"
 
 on_screen() {
     measure && [ $((left + right + top + bottom)) -gt 0 ] && [ $((x - left)) -ge 0 ] &&
@@ -41,31 +46,23 @@ check "the frame fills the screen's height ($outer_height of $areaHeight)" \
 check "every control lies within the client area" \
     [ "$width" -ge "$(scaled 449)" ] && [ "$height" -ge "$(scaled 433)" ]
 
-# Clicks at a control's designed place, scaled as it is drawn; areas likewise.
-click_at() { click "$(scaled "$1")" "$(scaled "$2")"; }
-area() { echo "$(scaled "$1") $(scaled "$2") $(scaled "$3") $(scaled "$4")"; }
-rubbish_left() { black $(area 41 33 160 208); }
-vacuum_left() { dark $(area 10 10 117 121) && white $(area 65 57 300 88); }
-text_box_scaled() {
-    click_at 100 42
-    xdotool key ctrl+a ctrl+c
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
-click_at 48 360 # "LAshghal"
+# Clicks at a control's designed place and the areas checked are scaled as the window is drawn.
+rubbish_left() { black $(area "Rubbish in the left room"); }
+click_on LAshghal
 eventually "LAshghal marks the left room" rubbish_left
-click_at 48 304 # "Leftroom"
-eventually "Leftroom moves the vacuum to the left room" vacuum_left
-click_at 296 344 # "RAshghal"
-eventually "RAshghal marks the right room" black $(area 41 33 296 208)
-click_at 207 416 # "clean"
+click_on Leftroom
+eventually "Leftroom moves the vacuum to the left room" vacuum_in left
+click_on RAshghal
+eventually "RAshghal marks the right room" black $(area "Rubbish in the right room")
+click_on clean
 eventually "clean cleans both rooms, the vacuum ending in the right room" \
-    white $(area 41 33 296 208)
-eventually "and the text box reads clean-Right-clean-" text_box_scaled clean-Right-clean-
+    white $(area "Rubbish in the right room")
+eventually "and the text box reads clean-Right-clean-" text_box clean-Right-clean-
 # "clean" leaves the marks ticked; once "start" has cleared them, a click on one marks again.
-click_at 325 412 # "start"
+click_on start
 sleep 0.3
-click_at 48 360 # "LAshghal"
+click_on LAshghal
 eventually "start clears the marks: LAshghal marks the left room again" rubbish_left
-click_at 85 416 # "exit"
+click_on exit
 expect_exit "exit, at the bottom of the window"
 exit $failed

@@ -41,7 +41,7 @@ unset QT_QPA_PLATFORM
 start_program
 check "a dead WAYLAND_DISPLAY beside a working DISPLAY: the window opens" [ -n "$window" ]
 measure
-click 85 416 # "exit"
+click_on exit
 status=0
 timeout 10 tail --pid="$pid" -f /dev/null || true
 wait "$pid" || status=$?

@@ -23,6 +23,7 @@ between() { [ "$2" -ge "$1" ] && [ "$2" -le "$3" ]; }
 check "its left edge is the designed one, at twice the scale" between 442 $((x - left)) 443
 check "it is twice the designed width" between 948 $((width + left + right)) 952
 
-click 170 832 # "exit", at twice its place in the client
+scale_num=2
+click_on exit
 expect_exit "exit, at the bottom of the window"
 exit $failed

@@ -66,34 +66,42 @@ eventually "moving it by its title keeps the size the user gave" moved
 echo "the window is now at $(frame)"
 
 measure
-vacuum_left() { dark 10 10 117 121 && white 65 57 300 88; }
-vacuum_right() { dark 10 10 317 121 && white 65 57 100 88; }
-# The dot of a chosen radio button fills its middle.
-dot() { black 4 4 "$1" "$2"; }
+# The dot of a chosen radio button fills the middle of its circle, at the control's left edge.
+dot() { # a room choice
+    local left top width height
+    read -r left top width height < <(place "$1")
+    black 4 4 $((left + 5)) $((top + height / 2 - 2))
+}
+# A click inside a control, right of its caption.
+click_right_of_caption() {
+    local left top width height
+    read -r left top width height < <(place "$1")
+    click $((left + width - 5)) $((top + height / 2))
+}
 xdotool key Tab # from "clean", which has the focus at start, to the room choice
 xdotool key Down
-eventually "Down with no room chosen chooses Rightroom" dot 293 298
-check "and leaves Leftroom clear" eval '! dot 45 302'
+eventually "Down with no room chosen chooses Rightroom" dot Rightroom
+check "and leaves Leftroom clear" eval '! dot Leftroom'
 xdotool key Up
-eventually "Up chooses Leftroom round the end, and the vacuum goes there" vacuum_left
+eventually "Up chooses Leftroom round the end, and the vacuum goes there" vacuum_in left
 xdotool key Right
-eventually "Right chooses Rightroom" vacuum_right
+eventually "Right chooses Rightroom" vacuum_in right
 xdotool key Left
-eventually "Left chooses Leftroom" vacuum_left
+eventually "Left chooses Leftroom" vacuum_in left
 xdotool key Down
-eventually "Down chooses Rightroom" vacuum_right
+eventually "Down chooses Rightroom" vacuum_in right
 
-click 140 300 # right of the "Leftroom" caption, inside the control
-eventually "a click right of the Leftroom caption chooses it" vacuum_left
-click 140 360 # right of the "LAshghal" caption, inside the control
-eventually "a click right of the LAshghal caption marks the left room" black 41 33 160 208
+click_right_of_caption Leftroom
+eventually "a click right of the Leftroom caption chooses it" vacuum_in left
+click_right_of_caption LAshghal
+eventually "a click right of the LAshghal caption marks the left room" black $(area "Rubbish in the left room")
 
 xdotool key Return
 sleep 0.5
-check "Return on the check box neither unmarks it nor presses a button" black 41 33 160 208
+check "Return on the check box neither unmarks it nor presses a button" black $(area "Rubbish in the left room")
 xdotool key Tab Tab Tab Tab Tab # past RAshghal, exit, the text box and start, to clean
 xdotool key Return
-eventually "Return on clean cleans the left room" white 41 33 160 208
+eventually "Return on clean cleans the left room" white $(area "Rubbish in the left room")
 eventually "and the text box reads clean-" text_box clean-
 xdotool key Return
 sleep 0.5

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sweeplet developers
 // SPDX-License-Identifier: MIT
 
+#include "CleaningRuns.h"
 #include "ShownForm.h"
 #include "world/WorldState.h"
 
@@ -10,19 +11,10 @@ using namespace World;
 
 namespace {
 
-struct StartingState {
-    const char* name;
-    int start;
-    bool leftRubbish;
-    bool rightRubbish;
-    const char* log;
-    int end;
-};
-
-class CleaningRun : public testing::TestWithParam<StartingState> {};
+class CleaningRun : public testing::TestWithParam<CleaningRunRow> {};
 
 TEST_P(CleaningRun, WritesItsLogAndLeavesBothRoomsClean) {
-    const StartingState& run = GetParam();
+    const CleaningRunRow& run = GetParam();
     auto form = ShownForm();
     ASSERT_TRUE(form);
     // Marks and room choice that disagree with the world, to show the run never touches them.
@@ -49,19 +41,9 @@ TEST_P(CleaningRun, WritesItsLogAndLeavesBothRoomsClean) {
     EXPECT_EQ(VacuumPosition(*form), run.end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryStartingState, CleaningRun,
-    testing::Values(
-        StartingState{"RightRoomNoRubbish", RightRoom, false, false, "", RightRoom},
-        StartingState{"RightRoomRubbishRight", RightRoom, false, true, "Clean-", RightRoom},
-        StartingState{"RightRoomRubbishLeft", RightRoom, true, false, "Left-Clean-", LeftRoom},
-        StartingState{"RightRoomRubbishBoth", RightRoom, true, true, "Clean-Left-Clean-", LeftRoom},
-        StartingState{"LeftRoomNoRubbish", LeftRoom, false, false, "", LeftRoom},
-        StartingState{"LeftRoomRubbishLeft", LeftRoom, true, false, "clean-", LeftRoom},
-        StartingState{"LeftRoomRubbishRight", LeftRoom, false, true, "Right-clean-", RightRoom},
-        StartingState{"LeftRoomRubbishBoth", LeftRoom, true, true, "clean-Right-clean-",
-                      RightRoom}),
-    ByRowName());
+// The runs of tests/data/cleaning_runs.txt.
+INSTANTIATE_TEST_SUITE_P(EveryStartingState, CleaningRun, testing::ValuesIn(CleaningRuns()),
+                         ByRowName());
 
 struct TypedText {
     const char* name;

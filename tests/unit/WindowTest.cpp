@@ -2,50 +2,60 @@
 // SPDX-License-Identifier: MIT
 
 #include "ShownForm.h"
+#include "vcl/FormDefinition.h"
 #include "world/WorldState.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QResource>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace World;
 
 namespace {
 
-struct Placement {
-    const char* name;
-    QRect geometry;
-    const char* caption;
-    bool visible;
-};
+// The window's definition as the program embeds it, where the controls' places are kept.
+ObjectDefinition EmbeddedDefinition() {
+    const QResource resource(QStringLiteral(":/window/Form1.dfm"));
+    return ParseFormDefinition(
+        QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+}
 
+// The value the definition gives a property of an object, if it gives one.
+template <class Value>
+std::optional<Value> Defined(const ObjectDefinition& object, const char* property) {
+    for (const PropertyDefinition& defined : object.properties)
+        if (defined.name == QLatin1StringView(property))
+            if (const auto* value = std::get_if<Value>(&defined.value))
+                return *value;
+    return std::nullopt;
+}
+
+// Every control as the definition lists it: in its order, at its place, shown or hidden, with its
+// caption; the vacuum in the right room, where the window puts it when it is made.
 TEST(Window, PlacesEveryControlAsDefined) {
     TForm1 form;
-    const Placement placements[] = {
-        {"Image3", {31, 72, 202, 201}, nullptr, true},
-        {"Image1", {247, 72, 202, 201}, nullptr, true},
-        {"Image2", {300, 88, 65, 57}, nullptr, true},
-        {"Image4", {160, 208, 41, 33}, nullptr, false},
-        {"Image5", {296, 208, 41, 33}, nullptr, false},
-        {"Button1", {167, 400, 81, 33}, "clean", true},
-        {"RadioButton1", {40, 288, 105, 33}, "Leftroom", true},
-        {"RadioButton2", {288, 288, 113, 25}, "Rightroom", true},
-        {"CheckBox1", {40, 344, 105, 33}, "LAshghal", true},
-        {"CheckBox2", {288, 328, 97, 33}, "RAshghal", true},
-        {"Button3", {48, 400, 75, 33}, "exit", true},
-        {"Edit1", {40, 32, 121, 21}, nullptr, true},
-        {"Button2", {288, 400, 75, 25}, "start", true},
-    };
+    const ObjectDefinition definition = EmbeddedDefinition();
     const QList<QWidget*> created = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(created.size(), std::size(placements));
-    for (size_t index = 0; index < std::size(placements); ++index) {
-        const Placement& placement = placements[index];
+    ASSERT_EQ(size_t(created.size()), definition.children.size());
+    for (size_t index = 0; index < definition.children.size(); ++index) {
+        const ObjectDefinition& defined = definition.children[index];
         QWidget* control = created[qsizetype(index)];
-        EXPECT_EQ(control->objectName(), placement.name) << "created in this order";
-        EXPECT_EQ(control->geometry(), placement.geometry) << placement.name;
-        EXPECT_EQ(!control->isHidden(), placement.visible) << placement.name;
-        if (placement.caption) {
-            EXPECT_EQ(control->property("Caption").toString(), placement.caption) << placement.name;
+        EXPECT_EQ(control->objectName(), defined.name) << "created in this order";
+        QRect place(int(Defined<qint64>(defined, "Left").value_or(-1)),
+                    int(Defined<qint64>(defined, "Top").value_or(-1)),
+                    int(Defined<qint64>(defined, "Width").value_or(-1)),
+                    int(Defined<qint64>(defined, "Height").value_or(-1)));
+        if (control == form.Image2)
+            place.moveLeft(RightRoom);
+        EXPECT_EQ(control->geometry(), place) << defined.name.toStdString();
+        const std::optional<Identifier> visible = Defined<Identifier>(defined, "Visible");
+        EXPECT_EQ(!control->isHidden(), !visible || visible->name == "True")
+            << defined.name.toStdString();
+        if (const std::optional<QString> caption = Defined<QString>(defined, "Caption")) {
+            EXPECT_EQ(control->property("Caption").toString(), *caption)
+                << defined.name.toStdString();
         }
     }
     EXPECT_EQ(form.Edit1->Text(), "");
@@ -125,6 +135,14 @@ protected:
     void SetUp() override {
         form = ShownForm();
         ASSERT_TRUE(form);
+        leftRoom = form->Image3->geometry();
+        rightRoom = form->Image1->geometry();
+        vacuumLeft = form->Image2->geometry();
+        vacuumLeft.moveLeft(LeftRoom);
+        vacuumRight = form->Image2->geometry();
+        vacuumRight.moveLeft(RightRoom);
+        leftRubbish = form->Image4->geometry();
+        rightRubbish = form->Image5->geometry();
     }
 
     QImage Grab() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -151,13 +169,9 @@ protected:
                qGray(image.pixel(left + 12, 88 + 38)) < 200;
     }
 
+    // The places of the rooms, the vacuum and the rubbish, as the window's definition gives them.
     std::unique_ptr<TForm1> form;
-    const QRect leftRoom{31, 72, 202, 201};
-    const QRect rightRoom{247, 72, 202, 201};
-    const QRect vacuumLeft{LeftRoom, 88, 65, 57};
-    const QRect vacuumRight{RightRoom, 88, 65, 57};
-    const QRect leftRubbish{160, 208, 41, 33};
-    const QRect rightRubbish{296, 208, 41, 33};
+    QRect leftRoom, rightRoom, vacuumLeft, vacuumRight, leftRubbish, rightRubbish;
 };
 
 TEST_F(Rendering, StartsWithTwoWhiteRoomsAndTheVacuumOnTheRight) {

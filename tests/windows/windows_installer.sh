@@ -14,6 +14,7 @@ version=$2
 . "$(dirname "$0")/../lib/checks.sh"
 . "$(dirname "$0")/../../tools/lib/xvfb.sh"
 . "$(dirname "$0")/../../tools/lib/wine.sh"
+. "$(dirname "$0")/../../tools/lib/window.sh"
 make_work
 
 if ! timeout 300 cpack --config "$build/CPackConfig.cmake" -G NSIS64 -B "$work/package" \
@@ -63,9 +64,9 @@ install_and_uninstall() { # mode folder (of drive_c) root shortcut-folder (of dr
     check "the installed program shows its window" [ -n "$window" ]
     if [ -n "$window" ]; then
         sleep 0.3
-        read -r x y < <(timeout 5 xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4}
-            /Absolute upper-left Y:/{y=$4} END{print x, y}')
-        xdotool mousemove $((x + 85)) $((y + 416)) click 1 # "exit"
+        read -r x y _ < <(client_area "$window")
+        read -r px py < <(centre exit)
+        xdotool mousemove $((x + px)) $((y + py)) click 1
     fi
     expect_exit "exit in the installed program"
     timeout 60 wineserver -w

@@ -1,10 +1,12 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
-# Sourced by the end-to-end tests: a private X server of $screen (1024x768 unless set), a window
-# manager on it if asked, the program started on it, and what it shows read back. A program
-# whose name ends in .exe is the Windows build: it runs under Wine, in a prefix of its own.
+# Sourced by the end-to-end tests and the screenshot tool: a private X server of $screen
+# (1024x768 unless set), a window manager on it if asked, the program ($program) started on it,
+# clicks on its controls by name, and what it shows read back. A program whose name ends in .exe
+# is the Windows build: it runs under Wine, in a prefix of its own.
 . "$(dirname "${BASH_SOURCE[0]}")/work.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/window.sh"
 make_work
 
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
@@ -53,9 +55,7 @@ measure() {
     IFS=, read -r left right top bottom < <(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS |
         sed -n 's/.*= //p' | tr -d ' ') || true
     left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
-    read -r x y width height < <(timeout 5 xwininfo -id "$window" |
-        awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} /Width:/{w=$2}
-            /Height:/{h=$2} END{print x, y, w, h}')
+    read -r x y width height < <(client_area "$window")
     [ -n "${x:-}" ]
 }
 
@@ -76,6 +76,12 @@ at_designed_place_and_size() { [ "$(frame)" = "$(designed_frame)" ]; }
 click() { # a point in the client area
     xdotool mousemove $((x + $1)) $((y + $2)) click 1
 }
+click_on() { # a control's caption or accessible name: a click in its middle
+    local point
+    point=$(centre "$1") || exit 1
+    # shellcheck disable=SC2086 # x and y
+    click $point
+}
 darkest() { # the lowest brightness, 0 to 255, in a WxH+X+Y area of the client, on screen now
     import -window root "$work/screen.png"
     convert "$work/screen.png" -crop "$1x$2+$((x + $3))+$((y + $4))" -colorspace Gray \
@@ -84,8 +90,25 @@ darkest() { # the lowest brightness, 0 to 255, in a WxH+X+Y area of the client, 
 dark() { [ "$(darkest "$@")" -lt 200 ]; }
 black() { [ "$(darkest "$@")" -lt 60 ]; }
 white() { [ "$(darkest "$@")" -eq 255 ]; }
-text_box() { # what the text box holds, copied to the clipboard
-    click 100 42
+# What the text box holds, as Ctrl+C copies it to the clipboard. A box with nothing in it copies
+# nothing, and the clipboard keeps what it held: it holds a mark of its own first, from an xclip
+# that stays to serve it, and so must not hold the caller's output open.
+text_box_log() {
+    printf '(nothing)' | timeout 2 xclip -selection clipboard >/dev/null 2>&1
+    click_on "What the vacuum did"
     xdotool key ctrl+a ctrl+c
-    [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+    local text
+    text=$(timeout 2 xclip -o -selection clipboard 2>/dev/null) || true
+    [ "$text" = '(nothing)' ] || printf '%s' "$text"
+}
+text_box() { [ "$(text_box_log)" = "$1" ]; } # it holds this text
+
+# The vacuum's body is drawn in that room (left or right), where the world puts its picture
+# (World::LeftRoom and World::RightRoom): 100 or 300 in the client area, 88 down, 65 x 57.
+vacuum_left=100 vacuum_right=300
+vacuum_in() { # left|right
+    local at=vacuum_$1 other=vacuum_left
+    [ "$1" = left ] && other=vacuum_right
+    dark "$(scaled 10)" "$(scaled 10)" "$(scaled $((${!at} + 17)))" "$(scaled 121)" &&
+        white "$(scaled 65)" "$(scaled 57)" "$(scaled ${!other})" "$(scaled 88)"
 }
