@@ -23,7 +23,8 @@ click_on clean
 eventually "vacuum in the right room" vacuum_in right
 check "left room white" white $(area "Left room")
 check "rubbish gone from the right room" white $(area "Rubbish in the right room")
-eventually "the text box reads clean-Right-clean-" text_box clean-Right-clean-
+log=$(run_log left yes yes)
+eventually "the text box reads $log" text_box "$log"
 
 click_on exit
 expect_exit "exit"

@@ -57,7 +57,8 @@ eventually "RAshghal marks the right room" black $(area "Rubbish in the right ro
 click_on clean
 eventually "clean cleans both rooms, the vacuum ending in the right room" \
     white $(area "Rubbish in the right room")
-eventually "and the text box reads clean-Right-clean-" text_box clean-Right-clean-
+log=$(run_log left yes yes)
+eventually "and the text box reads $log" text_box "$log"
 # "clean" leaves the marks ticked; once "start" has cleared them, a click on one marks again.
 click_on start
 sleep 0.3

@@ -102,10 +102,11 @@ check "Return on the check box neither unmarks it nor presses a button" black $(
 xdotool key Tab Tab Tab Tab Tab # past RAshghal, exit, the text box and start, to clean
 xdotool key Return
 eventually "Return on clean cleans the left room" white $(area "Rubbish in the left room")
-eventually "and the text box reads clean-" text_box clean-
+log=$(run_log left yes no)
+eventually "and the text box reads $log" text_box "$log"
 xdotool key Return
 sleep 0.5
-check "Return in the text box presses nothing" text_box clean-
+check "Return in the text box presses nothing" text_box "$log"
 xdotool key shift+Tab # from the text box back to exit
 xdotool key KP_Enter
 expect_exit "keypad Enter on exit"

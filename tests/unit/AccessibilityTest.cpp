@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sweeplet developers
 // SPDX-License-Identifier: MIT
 
+#include "CleaningRuns.h"
 #include "ShownForm.h"
 
 #include <QAccessible>
@@ -73,7 +74,8 @@ TEST_F(ScreenReader, ReadsTheLogWhenARunWritesIt) {
     Click(form->CheckBox1);
     Click(form->Button1);
 
-    EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "Left-Clean-");
+    EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()),
+              LogOf(World::RightRoom, true, false));
 }
 
 TEST_F(ScreenReader, MeetsEachPictureAsAnImageNamedForWhatItShows) {

@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStartingState, CleaningRun, testing::ValuesIn(Clea
 
 struct TypedText {
     const char* name;
-    bool rubbish;
-    const char* log;
+    bool rubbish; // in the right room, where the vacuum starts
 };
 
 class TypedTextInTheBox : public testing::TestWithParam<TypedText> {};
@@ -62,12 +61,12 @@ TEST_P(TypedTextInTheBox, IsReplacedByTheLog) {
 
     Click(form->Button1);
 
-    EXPECT_EQ(form->Edit1->Text(), GetParam().log);
+    EXPECT_EQ(form->Edit1->Text(), LogOf(RightRoom, false, GetParam().rubbish));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TypedTextInTheBox,
-                         testing::Values(TypedText{"ReplacedByALog", true, "Clean-"},
-                                         TypedText{"ErasedByAnEmptyLog", false, ""}),
+                         testing::Values(TypedText{"ReplacedByALog", true},
+                                         TypedText{"ErasedByAnEmptyLog", false}),
                          ByRowName());
 
 } // namespace

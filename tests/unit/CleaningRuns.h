@@ -67,3 +67,13 @@ inline std::vector<CleaningRunRow> CleaningRuns() {
         fail(QStringLiteral("%1 runs, not eight").arg(runs.size()));
     return runs;
 }
+
+// What the run from that room with that rubbish writes.
+inline QString LogOf(int start, bool leftRubbish, bool rightRubbish) {
+    for (const CleaningRunRow& run : CleaningRuns())
+        if (run.start == start && run.leftRubbish == leftRubbish &&
+            run.rightRubbish == rightRubbish)
+            return run.log;
+    std::fprintf(stderr, "tests/data/cleaning_runs.txt: a run is missing\n");
+    std::exit(1);
+}
