@@ -9,6 +9,10 @@ make_work() {
     chmod 700 "$work"
     export TMPDIR=$work
     trap remove_work EXIT
+    # Ended by a signal, as by ctest's timeout, the script still removes it.
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
+    trap 'exit 129' HUP
 }
 
 remove_work() {
