@@ -13,21 +13,12 @@ together=${SWEEPLET_STARTS_TOGETHER:-3}
 start_window_manager
 
 work_area
-width=$((475 < areaWidth ? 475 : areaWidth))
-height=$((480 < areaHeight ? 480 : areaHeight))
-left=$((221 < areaWidth - width ? 221 : areaWidth - width))
-top=$((154 < areaHeight - height ? 154 : areaHeight - height))
+read -r left top width height < <(window_place)
+width=$((width < areaWidth ? width : areaWidth))
+height=$((height < areaHeight ? height : areaHeight))
+left=$((left < areaWidth - width ? left : areaWidth - width))
+top=$((top < areaHeight - height ? top : areaHeight - height))
 expected="$left,$top ${width}x$height"
-
-# The frame of a window: left,top widthxheight, frame included.
-frame_of() {
-    local window=$1 l r t b x y w h
-    IFS=, read -r l r t b < <(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS |
-        sed -n 's/.*= //p' | tr -d ' ') || true
-    read -r x y w h < <(timeout 5 xwininfo -id "$window" 2>&1 | awk '/Absolute upper-left X:/{x=$4}
-        /Absolute upper-left Y:/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
-    echo "$((x - ${l:-0})),$((y - ${t:-0})) $((w + ${l:-0} + ${r:-0}))x$((h + ${t:-0} + ${b:-0}))"
-}
 
 # One start: waits for its window, gives the frame time to settle, reads it and closes it.
 one_start() { # number

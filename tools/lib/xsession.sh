@@ -52,9 +52,7 @@ start_program() { # sets pid and window
 # The frame's extents (left right top bottom, all 0 with no window manager) and the client area
 # (x y width height), as the window manager and the X server see them now.
 measure() {
-    IFS=, read -r left right top bottom < <(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS |
-        sed -n 's/.*= //p' | tr -d ' ') || true
-    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    read -r left right top bottom < <(frame_extents "$window")
     read -r x y width height < <(client_area "$window")
     [ -n "${x:-}" ]
 }
@@ -65,10 +63,12 @@ measure() {
 # that box leaves.
 frame() { measure && echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"; }
 designed_frame() {
+    local l t w h
+    read -r l t w h < <(window_place)
     if [[ $program == *.exe ]]; then
-        measure && echo "$((221 - left)),$((177 - top)) $((475 + left + right))x$((457 + top + bottom))"
+        measure && echo "$((l - left)),$((t + 23 - top)) $((w + left + right))x$((h - 23 + top + bottom))"
     else
-        echo "221,154 475x480"
+        echo "$l,$t ${w}x$h"
     fi
 }
 at_designed_place_and_size() { [ "$(frame)" = "$(designed_frame)" ]; }
