@@ -23,9 +23,9 @@ struct CleaningRunRow {
     int end;
 };
 
-// The eight runs. A file that cannot be read ends the test program with a line that says why:
-// the tests would otherwise run none.
-inline std::vector<CleaningRunRow> CleaningRuns() {
+// The eight runs, read once. A file that cannot be read ends the test program with a line that
+// says why: the tests would otherwise run none.
+inline std::vector<CleaningRunRow> ReadCleaningRuns() {
     const auto fail = [](const QString& why) {
         std::fprintf(stderr, "tests/data/cleaning_runs.txt: %s\n", qPrintable(why));
         std::exit(1);
@@ -68,12 +68,21 @@ inline std::vector<CleaningRunRow> CleaningRuns() {
     return runs;
 }
 
-// What the run from that room with that rubbish writes.
-inline QString LogOf(int start, bool leftRubbish, bool rightRubbish) {
+inline const std::vector<CleaningRunRow>& CleaningRuns() {
+    static const std::vector<CleaningRunRow> runs = ReadCleaningRuns();
+    return runs;
+}
+
+// The run from that room with that rubbish.
+inline const CleaningRunRow& RunFrom(int start, bool leftRubbish, bool rightRubbish) {
     for (const CleaningRunRow& run : CleaningRuns())
         if (run.start == start && run.leftRubbish == leftRubbish &&
             run.rightRubbish == rightRubbish)
-            return run.log;
+            return run;
     std::fprintf(stderr, "tests/data/cleaning_runs.txt: a run is missing\n");
     std::exit(1);
+}
+
+inline QString LogOf(int start, bool leftRubbish, bool rightRubbish) {
+    return RunFrom(start, leftRubbish, rightRubbish).log;
 }

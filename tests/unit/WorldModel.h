@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "CleaningRuns.h"
+
 #include <QString>
 
 // What the window should show, worked out from how the program is meant to behave and without
-// calling any of its code: the world (where the vacuum stands, the rubbish in each room) and
-// the user's choices (the room choice, the rubbish marks and the text box).
+// calling any of its code (a cleaning run is the one of tests/data/cleaning_runs.txt): the world
+// (where the vacuum stands, the rubbish in each room) and the user's choices (the room choice, the
+// rubbish marks and the text box).
 struct WorldModel {
     static constexpr int left = 100;
     static constexpr int right = 300;
@@ -24,26 +27,10 @@ struct WorldModel {
     bool operator==(const WorldModel&) const = default;
 
     void Clean() {
-        QString log;
-        if (vacuum == right && rightRubbish) {
-            rightRubbish = false;
-            log += "Clean-";
-        }
-        if (vacuum == right && leftRubbish) {
-            vacuum = left;
-            leftRubbish = false;
-            log += "Left-Clean-";
-        }
-        if (vacuum == left && leftRubbish) {
-            leftRubbish = false;
-            log += "clean-";
-        }
-        if (vacuum == left && rightRubbish) {
-            vacuum = right;
-            rightRubbish = false;
-            log += "Right-clean-";
-        }
-        text = log;
+        const CleaningRunRow& run = RunFrom(vacuum, leftRubbish, rightRubbish);
+        text = run.log;
+        vacuum = run.end;
+        leftRubbish = rightRubbish = false;
     }
 
     // A mark that is cleared hides its room's rubbish; clearing the room choice moves nothing.
