@@ -8,8 +8,7 @@ set -euo pipefail
 program=$1
 output=$2
 . "$(dirname "$0")/lib/xsession.sh"
-openbox >"$work/openbox.log" 2>&1 &
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+start_window_manager
 start_program
 measure
 for control in LAshghal RAshghal Leftroom; do
