@@ -4,11 +4,14 @@
 # Under openbox, as a desktop user meets the window: the class that ties it to its desktop entry;
 # maximize and restore, from the title bar and from the window manager; a size dragged at the
 # corner that holds when the window is moved; a click anywhere on a check box or radio button;
-# and the keyboard alone: Tab, the arrows on the room choice, Enter and keypad Enter.
+# and the keyboard alone: Tab, the arrows on the room choice, Enter and keypad Enter. The program
+# and the window manager leave nothing in the user's home, here a home of the test's own.
 set -euo pipefail
 program=$1
 desktop_entry=$2
 . "$(dirname "$0")/lib/session.sh"
+export HOME=$work/home
+mkdir "$HOME"
 start_window_manager
 start_program
 
@@ -110,4 +113,6 @@ check "Return in the text box presses nothing" text_box "$log"
 xdotool key shift+Tab # from the text box back to exit
 xdotool key KP_Enter
 expect_exit "keypad Enter on exit"
+check "nothing was left in the home folder" [ -z "$(ls -A "$HOME")" ]
+find "$HOME" -mindepth 1
 exit $failed
