@@ -5,53 +5,55 @@
 # CMake in build/ and builds what it needs.
 BUILD := build
 JOBS := $(shell nproc)
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-export DEBIAN_FRONTEND := noninteractive
 
-# The Debian packages, named once by what needs them: building the program, running it, testing
-# it and releasing it. `make run` installs the build and run sets alone; `make test` all four.
+# The Debian packages, each named once, in sets by what needs them; a target installs the sets it
+# names below.
 BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
 RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
-TEST_PACKAGES := libgtest-dev xvfb xauth xdotool xclip imagemagick openbox wmctrl x11-utils procps \
-	weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi \
+# A private X server under openbox, the window driven and read back: what make screenshot uses.
+SESSION_PACKAGES := xvfb openbox imagemagick xdotool wmctrl x11-utils
+# What the end-to-end tests add: the clipboard, the X authority and the process tools.
+END_TO_END_PACKAGES := xclip xauth procps
+TEST_PACKAGES := libgtest-dev weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi \
 	orca speech-dispatcher
-RELEASE_PACKAGES := dpkg-dev file lintian desktop-file-utils appstream reuse git
+# Debian's package tools, which make the Debian package and fetch the Debian sources of the Qt
+# and libjpeg that the Windows build links.
+DPKG_PACKAGES := dpkg-dev
+RELEASE_PACKAGES := file lintian desktop-file-utils appstream reuse git
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
 # The Windows build: the MinGW-w64 cross compiler, and what builds Qt and libjpeg from Debian's
 # sources with Debian's own Qt tools; Wine, its fonts and NSIS to test and package it.
-WINDOWS_PACKAGES := cmake make ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools \
-	libjpeg62-turbo-dev dpkg-dev patch perl nasm
-WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis xvfb xauth xdotool x11-utils \
-	openbox wmctrl imagemagick procps
+WINDOWS_PACKAGES := ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 qt6-base-dev-tools patch perl nasm
+WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # What `deps` installs and whether the build holds the tests, set by the target that asks.
 PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES)
 TESTING = OFF
-build test: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(RELEASE_PACKAGES)
-build test: TESTING = ON
-package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(RELEASE_PACKAGES)
-windows: PACKAGES = $(WINDOWS_PACKAGES)
-package-windows test-windows: PACKAGES = $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)
+TESTED = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) \
+	$(TEST_PACKAGES)
+WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(WINDOWS_PACKAGES)
+WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
+build check test: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
+build check test: TESTING = ON
+package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
+screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES)
+bench: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(BENCH_PACKAGES)
+windows: PACKAGES = $(WINDOWS_BUILT)
+package-windows test-windows: PACKAGES = $(WINDOWS_TESTED)
 test-windows: TESTING = ON
-screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES)
+bench-windows: PACKAGES = $(WINDOWS_TESTED) $(BENCH_PACKAGES)
+fuzz: PACKAGES = $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 
-.PHONY: all deps configure program build run test install package dist bench fuzz screenshot \
+.PHONY: all deps configure program build run check test install package dist bench fuzz screenshot \
 	pictures clean windows package-windows test-windows bench-windows
 
 all: build
 
+# Through sudo when not root; while another apt holds the package lock, it says so and waits.
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
-		dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-		if [ -n "$(SUDO)" ] && ! command -v sudo >/dev/null; then \
-			echo "these Debian packages are missing; install them as root: $$missing"; exit 1; \
-		fi; \
-		echo "installing:" $$missing; \
-		$(SUDO) apt-get update -qq && $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
-	fi
+	@tools/install_packages.sh $(PACKAGES)
 
 # A build made for the program alone gains the tests when a target that needs them asks; one that
 # holds them keeps them.
@@ -71,6 +73,10 @@ build: configure
 
 run: program
 	./$(BUILD)/sweeplet
+
+# The everyday loop: the program and its tests in build/, and every test there.
+check: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
 # test in the ordinary build, and again built with AddressSanitizer (leak detection on) and
@@ -136,30 +142,29 @@ dist:
 # benchmarks, in a Release build of their own; make bench BENCH_RUNS=2 takes a quick look.
 BENCH_RUNS ?= 20
 export BENCH_REPETITIONS
-bench:
-	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES) $(BENCH_PACKAGES)"
+bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench $(BENCH_RUNS)
 
 # The Windows build's first frame under Wine against a bare Qt window built with the same Qt,
-# measured by the Linux bench's meter, and the size of sweeplet.exe.
-bench-windows:
-	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(BENCH_PACKAGES) $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)"
+# measured by the Linux bench's meter, and the size of sweeplet.exe. The Windows build holds the
+# Qt floor only while it is measured.
+bench-windows: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build build-bench -j $(JOBS) --target first_frame
 	$(MAKE) windows
-	cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=ON
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target sweeplet qt_floor
-	bench/windows.sh build-bench $(WINDOWS_BUILD) $(BENCH_RUNS)
+	cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=ON >/dev/null
+	status=0; cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target sweeplet qt_floor && \
+		bench/windows.sh build-bench $(WINDOWS_BUILD) $(BENCH_RUNS) || status=$$?; \
+		cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=OFF >/dev/null; exit $$status
 
 # Fuzzes each reader for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600). New inputs gather in
 # build-fuzz/corpus; an input that crashes a reader lands in build-fuzz/crashes, and belongs in
 # fuzz/corpus/ once fixed, with its outcome in fuzz/DefinitionOutcomes.txt if it is a definition.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := definition jpeg bitmap
-fuzz:
-	$(MAKE) deps PACKAGES="$(BUILD_PACKAGES) $(FUZZ_PACKAGES)"
+fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DSWEEPLET_FUZZ=ON -DBUILD_TESTING=OFF
 	cmake --build build-fuzz -j $(JOBS)

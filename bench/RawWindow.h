@@ -7,6 +7,8 @@
 // in the same face, showing whatever pictures it is given. The Qt floor and the in-process
 // benchmark both use it.
 
+#include "DesignedPlaces.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
@@ -62,22 +64,24 @@ inline Controls PlaceControls(QWidget& window, const QImage& room, const QImage&
     face.setStyleHint(QFont::SansSerif);
     face.setPixelSize(11);
     QApplication::setFont(face);
-    window.setGeometry(221, 154, 475, 480);
+    window.setGeometry(DesignedPlace::Form1);
     Controls controls{};
-    new Picture(&window, {31, 72, 202, 201}, room);
-    new Picture(&window, {247, 72, 202, 201}, room);
-    controls.vacuum = new Picture(&window, {300, 88, 65, 57}, vacuum);
-    controls.leftRubbish = new Picture(&window, {160, 208, 41, 33}, rubbish, false);
-    controls.rightRubbish = new Picture(&window, {296, 208, 41, 33}, rubbish, false);
-    controls.clean = Place<QPushButton>(&window, {167, 400, 81, 33}, QStringLiteral("clean"));
-    Place<QRadioButton>(&window, {40, 288, 105, 33}, QStringLiteral("Leftroom"));
-    Place<QRadioButton>(&window, {288, 288, 113, 25}, QStringLiteral("Rightroom"));
-    Place<QCheckBox>(&window, {40, 344, 105, 33}, QStringLiteral("LAshghal"));
-    Place<QCheckBox>(&window, {288, 328, 97, 33}, QStringLiteral("RAshghal"));
-    Place<QPushButton>(&window, {48, 400, 75, 33}, QStringLiteral("exit"));
+    new Picture(&window, DesignedPlace::Image3, room);
+    new Picture(&window, DesignedPlace::Image1, room);
+    // The vacuum stands in the right room, at 300, where the program puts it when it starts.
+    controls.vacuum = new Picture(
+        &window, DesignedPlace::Image2.translated(300 - DesignedPlace::Image2.left(), 0), vacuum);
+    controls.leftRubbish = new Picture(&window, DesignedPlace::Image4, rubbish, false);
+    controls.rightRubbish = new Picture(&window, DesignedPlace::Image5, rubbish, false);
+    controls.clean = Place<QPushButton>(&window, DesignedPlace::Button1, QStringLiteral("clean"));
+    Place<QRadioButton>(&window, DesignedPlace::RadioButton1, QStringLiteral("Leftroom"));
+    Place<QRadioButton>(&window, DesignedPlace::RadioButton2, QStringLiteral("Rightroom"));
+    Place<QCheckBox>(&window, DesignedPlace::CheckBox1, QStringLiteral("LAshghal"));
+    Place<QCheckBox>(&window, DesignedPlace::CheckBox2, QStringLiteral("RAshghal"));
+    Place<QPushButton>(&window, DesignedPlace::Button3, QStringLiteral("exit"));
     controls.log = new QLineEdit(&window);
-    controls.log->setGeometry(40, 32, 121, 21);
-    Place<QPushButton>(&window, {288, 400, 75, 25}, QStringLiteral("start"));
+    controls.log->setGeometry(DesignedPlace::Edit1);
+    Place<QPushButton>(&window, DesignedPlace::Button2, QStringLiteral("start"));
     return controls;
 }
 

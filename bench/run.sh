@@ -31,10 +31,9 @@ programs=("$build/sweeplet" "$build/bench/qt_floor" "$build/bench/xlib_floor")
 require_built "build $build with -DSWEEPLET_BENCH=ON first" \
     "$meter" "${programs[@]}" "$build/bench/startup_bench"
 
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-
-. "$(dirname "$0")/../tests/xvfb.sh"
+. "$(dirname "$0")/../tools/lib/work.sh"
+. "$(dirname "$0")/../tools/lib/xvfb.sh"
+make_work
 start_xvfb "$work"
 
 # Appends "RUN MILLISECONDS PEAK_KIB" to the program's file, NA for a run that failed; what the

@@ -26,10 +26,10 @@ programs=("$windows/sweeplet.exe" "$windows/qt_floor.exe")
 require_built "build both with -DSWEEPLET_BENCH=ON first (make bench-windows)" \
     "$meter" "${programs[@]}"
 
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; stop_wine; rm -rf "$work"' EXIT
-. "$(dirname "$0")/../tests/xvfb.sh"
-. "$(dirname "$0")/../tests/wine.sh"
+. "$(dirname "$0")/../tools/lib/work.sh"
+. "$(dirname "$0")/../tools/lib/xvfb.sh"
+. "$(dirname "$0")/../tools/lib/wine.sh"
+make_work
 start_xvfb "$work"
 start_wine "$work"
 # One Wine server serves every run, as on a desktop where Wine is already up.

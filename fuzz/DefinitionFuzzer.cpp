@@ -3,7 +3,7 @@
 
 // Any bytes as a window definition: the reader either builds the window or says what is wrong.
 
-#include "../tests/TestForm.h"
+#include "../tests/unit/TestForm.h"
 #include "vcl/FormDefinition.h"
 
 #include <QApplication>

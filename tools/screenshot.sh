@@ -7,14 +7,12 @@
 set -euo pipefail
 program=$1
 output=$2
-. "$(dirname "$0")/../tests/xsession.sh"
-openbox >"$work/openbox.log" 2>&1 &
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+. "$(dirname "$0")/lib/xsession.sh"
+start_window_manager
 start_program
-read -r x y < <(timeout 5 xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}')
-for point in "48 360" "296 344" "48 304"; do
-    read -r px py <<<"$point"
-    xdotool mousemove $((x + px)) $((y + py)) click 1
+measure
+for control in LAshghal RAshghal Leftroom; do
+    click_on "$control"
     sleep 0.15
 done
 xdotool mousemove 0 0

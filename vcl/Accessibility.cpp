@@ -3,19 +3,12 @@
 
 #include "vcl/Accessibility.h"
 
-#include "vcl/TButton.h"
-#include "vcl/TCheckBox.h"
+#include "vcl/ControlClasses.h"
+#include "vcl/DescriptionSignal.h"
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
-#include "vcl/TImage.h"
-#include "vcl/TRadioButton.h"
 
 #include <QAccessibleWidget>
-#ifdef SWEEPLET_ATSPI
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
-#endif
 #include <QEvent>
 #include <QScreen>
 #include <QWindow>
@@ -184,25 +177,20 @@ QAccessibleInterface* Inner(QObject* object, QAccessibleInterface* own = nullptr
     return inner;
 }
 
-template <class Control> bool Is(const QString& className) {
-    return className == QLatin1StringView(Control::staticMetaObject.className());
-}
-
 QAccessibleInterface* LayerAccessible(const QString& className, QObject* object) {
     // Qt asks for every object a screen reader meets, the application among them.
     auto* widget = qobject_cast<QWidget*>(object);
     if (makingInner || !widget)
         return nullptr;
     QAccessibleInterface* inner = nullptr;
-    // A screen reader meets a form as a window of its own, not as a pane inside one, and a
-    // picture control as an image, with the name and description it carries.
-    if (Is<TForm>(className))
+    // A screen reader meets a form as a window of its own, not as a pane inside one, and each
+    // control as its class says.
+    if (className == QLatin1StringView(TForm::staticMetaObject.className()))
         inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Window));
-    else if (Is<TImage>(className))
-        inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Graphic));
-    else if (Is<TButton>(className) || Is<TCheckBox>(className) || Is<TRadioButton>(className) ||
-             Is<TEdit>(className))
-        inner = Inner(object);
+    else if (const ControlClass* control = FindControlClass(className))
+        inner = control->accessibleRole
+                    ? Inner(object, new QAccessibleWidget(widget, *control->accessibleRole))
+                    : Inner(object);
     return inner ? new ScreenPixelAccessible(inner) : nullptr;
 }
 } // namespace
@@ -245,27 +233,6 @@ private:
     QString description_;
 };
 
-#ifdef SWEEPLET_ATSPI
-// Qt 6.4's AT-SPI bridge tells of a new description with a reference to the control where the
-// text belongs, and Orca 43, taking that for the text, says nothing. This tells it again on the
-// bridge's own connection, with the text, as later bridges do.
-void TellNewDescription(QWidget& control) {
-    QDBusConnection bus(QStringLiteral("a11y"));
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
-    if (!bus.isConnected() || !accessible)
-        return;
-    QDBusMessage signal = QDBusMessage::createSignal(
-        QStringLiteral("/org/a11y/atspi/accessible/") +
-            QString::number(QAccessible::uniqueId(accessible)),
-        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    signal << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(accessible->text(QAccessible::Description)))
-           << QVariantMap();
-    bus.send(signal);
-}
-#else
-void TellNewDescription(QWidget&) {}
-#endif
 } // namespace
 
 // Qt 6.4 has no event that asks a screen reader to say something, and Orca 43 listens for no

@@ -3,30 +3,15 @@
 
 #include "vcl/FormReader.h"
 
+#include "vcl/ControlClasses.h"
 #include "vcl/Pictures.h"
-#include "vcl/TButton.h"
-#include "vcl/TCheckBox.h"
-#include "vcl/TEdit.h"
 #include "vcl/TForm.h"
-#include "vcl/TImage.h"
-#include "vcl/TRadioButton.h"
 
 #include <QHash>
 #include <QMetaProperty>
 #include <vector>
 
 namespace {
-
-const QMetaObject* ControlClass(const QString& className) {
-    static const QMetaObject* const classes[] = {
-        &TImage::staticMetaObject,    &TButton::staticMetaObject, &TRadioButton::staticMetaObject,
-        &TCheckBox::staticMetaObject, &TEdit::staticMetaObject,
-    };
-    for (const QMetaObject* control : classes)
-        if (className == QLatin1StringView(control->className()))
-            return control;
-    return nullptr;
-}
 
 class Reader {
 public:
@@ -54,7 +39,7 @@ private:
     }
 
     void CreateControl(const ObjectDefinition& definition) {
-        const QMetaObject* control = ControlClass(definition.className);
+        const ControlClass* control = FindControlClass(definition.className);
         if (!control)
             Fail(definition.line, definition.name,
                  QStringLiteral("unknown class %1").arg(definition.className));
@@ -63,7 +48,7 @@ private:
                  QStringLiteral("a %1 holds no other controls").arg(definition.className));
         if (form_.findChild<QObject*>(definition.name, Qt::FindDirectChildrenOnly))
             Fail(definition.line, definition.name, QStringLiteral("a second object of that name"));
-        QObject* object = control->newInstance(Q_ARG(QWidget*, &form_));
+        QObject* object = control->meta->newInstance(Q_ARG(QWidget*, &form_));
         object->setObjectName(definition.name);
         PublishField(*object, definition);
         SetProperties(*object, definition);

@@ -19,5 +19,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
+private:
     VCL_BUTTON_CONTROL_HIDES_QT_SETTERS
 };

@@ -24,5 +24,6 @@ public:
 protected:
     bool hitButton(const QPoint& point) const override { return rect().contains(point); }
 
+private:
     VCL_BUTTON_CONTROL_HIDES_QT_SETTERS
 };

@@ -4,7 +4,7 @@
 #include "vcl/TControl.h"
 
 #include "vcl/Accessibility.h"
-#include "vcl/TForm.h"
+#include "vcl/TScaledWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -62,7 +62,7 @@ void TControl::Place(const QRect& geometry) {
 
 // Edges are scaled rather than sizes, so that controls that meet in the design meet at any scale.
 void TControl::ApplyScale() {
-    const qreal scale = LayoutScale(widget_);
+    const qreal scale = WindowScale(widget_);
     const auto scaled = [scale](int designed) { return qRound(designed * scale); };
     const QRect geometry(QPoint(scaled(designed_.left()), scaled(designed_.top())),
                          QPoint(scaled(designed_.left() + designed_.width()) - 1,
@@ -78,6 +78,22 @@ bool TControl::Visible() const {
 void TControl::SetVisible(bool visible) {
     if (visible != Visible())
         widget_.setVisible(visible);
+}
+
+QString TControl::AccessibleName() const {
+    return widget_.accessibleName();
+}
+
+void TControl::SetAccessibleName(const QString& name) {
+    widget_.setAccessibleName(name);
+}
+
+QString TControl::AccessibleDescription() const {
+    return widget_.accessibleDescription();
+}
+
+void TControl::SetAccessibleDescription(const QString& description) {
+    widget_.setAccessibleDescription(description);
 }
 
 void TWinControl::SetTabOrder(int tabOrder) {

@@ -33,6 +33,12 @@ public:
     bool Visible() const;
     void SetVisible(bool visible);
 
+    // What a screen reader reads as the control's name and, after it, its description.
+    QString AccessibleName() const;
+    void SetAccessibleName(const QString& name);
+    QString AccessibleDescription() const;
+    void SetAccessibleDescription(const QString& description);
+
     // Places the widget again at the window's layout scale, after the scale changed.
     void ApplyScale();
 
@@ -91,7 +97,9 @@ private:
     Q_PROPERTY(int Width READ Width WRITE SetWidth)                                                \
     Q_PROPERTY(int Height READ Height WRITE SetHeight)                                             \
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)                                         \
-    Q_PROPERTY(QString AccessibleName READ accessibleName WRITE setAccessibleName)
+    Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)                 \
+    Q_PROPERTY(                                                                                    \
+        QString AccessibleDescription READ AccessibleDescription WRITE SetAccessibleDescription)
 
 #define VCL_WINCONTROL_PROPERTIES                                                                  \
     VCL_CONTROL_PROPERTIES                                                                         \
@@ -102,14 +110,16 @@ private:
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)                                      \
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
 
-// Qt's own setters of what these properties hold, made private in each control class: they would
-// bypass the layer's rules (Qt's setChecked cannot clear a radio button), so the program and its
-// tests change a control through its properties alone. The layer reaches them through QWidget.
+// Qt's own setters of what these properties hold, which a control class names in its private
+// part: they would bypass the layer's rules (Qt's setChecked cannot clear a radio button), so the
+// program and its tests change a control through its properties alone. The layer reaches them
+// through QWidget.
 #define VCL_CONTROL_HIDES_QT_SETTERS                                                               \
-private:                                                                                           \
     using QWidget::hide;                                                                           \
     using QWidget::move;                                                                           \
     using QWidget::resize;                                                                         \
+    using QWidget::setAccessibleDescription;                                                       \
+    using QWidget::setAccessibleName;                                                              \
     using QWidget::setGeometry;                                                                    \
     using QWidget::setHidden;                                                                      \
     using QWidget::setVisible;                                                                     \

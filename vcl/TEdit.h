@@ -22,6 +22,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
+private:
     VCL_CONTROL_HIDES_QT_SETTERS
     using QLineEdit::setText;
 };

@@ -4,6 +4,7 @@
 #include "vcl/TForm.h"
 
 #include "vcl/Accessibility.h"
+#include "vcl/AnnouncedFrame.h"
 #include "vcl/FormReader.h"
 #include "vcl/TControl.h"
 
@@ -19,20 +20,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <vector>
-
-#ifdef _WIN32
-#include <qpa/qplatformscreen.h>
-#include <qpa/qplatformwindow.h>
-#endif
-
-#ifdef SWEEPLET_XCB
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-#endif
 
 QColor ToQColor(Vcl::TColor color) {
     const QPalette palette = QApplication::palette();
@@ -46,86 +34,6 @@ QColor ToQColor(Vcl::TColor color) {
     }
     return {};
 }
-
-namespace {
-#ifdef SWEEPLET_XCB
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply> using XcbReply = std::unique_ptr<Reply, FreeReply>;
-
-// The frame a window manager announces it has put round the window, in the screen's pixels; none
-// without a window manager or before it has framed the window.
-std::optional<QMargins> AnnouncedFrameExtents(const QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window.windowHandle())
-        return std::nullopt;
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return std::nullopt;
-    const XcbReply<xcb_get_property_reply_t> extents(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, false, window.winId(), atom->atom, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr));
-    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
-        return std::nullopt;
-    const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(extents.get()));
-    // The property lists left, right, top and bottom.
-    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
-}
-
-// The largest client, in the window's pixels, whose frame of these extents, in the screen's
-// pixels, lies within outer: on a scaled screen a frame may be an odd number of pixels wide.
-QRect ClientWithin(const QRect& outer, const QMargins& extents, qreal ratio) {
-    const QRectF client =
-        QRectF(outer.x() * ratio, outer.y() * ratio, outer.width() * ratio, outer.height() * ratio)
-            .marginsRemoved(QMarginsF(extents));
-    const auto inward = [ratio](qreal device) { return int(std::ceil(device / ratio - 1e-6)); };
-    const auto outward = [ratio](qreal device) { return int(std::floor(device / ratio + 1e-6)); };
-    const QPoint topLeft(inward(client.left()), inward(client.top()));
-    return {topLeft,
-            QSize(outward(client.right()) - topLeft.x(), outward(client.bottom()) - topLeft.y())};
-}
-#endif
-
-#ifdef _WIN32
-// The largest client, in the window's pixels, whose frame lies within outer, placed and sized in
-// the screen's own pixels and moved and shrunk onto the screen's free area there. On a screen
-// scaled by a fraction, the sizes Qt gives in the window's pixels are rounded, as often up as
-// down: a window that fits them may reach a pixel past the screen's edge.
-std::optional<QRect> NativeClientWithin(const QWidget& window, const QRect& outer) {
-    const QWindow* handle = window.windowHandle();
-    const QScreen* screen = window.screen();
-    if (!handle || !handle->handle() || !screen || !screen->handle())
-        return std::nullopt;
-    const qreal ratio = handle->devicePixelRatio();
-    const QPoint origin = screen->geometry().topLeft();
-    const QPoint nativeOrigin = screen->handle()->geometry().topLeft();
-    const auto toNative = [&](const QPoint& point) {
-        return (QPointF(point - origin) * ratio).toPoint() + nativeOrigin;
-    };
-    const QRect free = screen->handle()->availableGeometry();
-    QRect frame(toNative(outer.topLeft()), (QSizeF(outer.size()) * ratio).toSize());
-    frame.setSize(frame.size().boundedTo(free.size()));
-    frame.moveLeft(std::clamp(frame.left(), free.left(), free.right() - frame.width() + 1));
-    frame.moveTop(std::clamp(frame.top(), free.top(), free.bottom() - frame.height() + 1));
-    const QRect client = frame.marginsRemoved(handle->handle()->frameMargins());
-    const auto inward = [ratio](int native, int nativeStart, int start) {
-        return int(std::ceil((native - nativeStart) / ratio - 1e-6)) + start;
-    };
-    const QPoint topLeft(inward(client.left(), nativeOrigin.x(), origin.x()),
-                         inward(client.top(), nativeOrigin.y(), origin.y()));
-    const QPoint nativeTopLeft = toNative(topLeft);
-    const auto outward = [ratio](int native) { return int(std::floor(native / ratio + 1e-6)); };
-    return QRect(topLeft, QSize(outward(client.right() + 1 - nativeTopLeft.x()),
-                                outward(client.bottom() + 1 - nativeTopLeft.y())));
-}
-#endif
-
-} // namespace
 
 TFont::TFont(QObject* owner) : QObject(owner) {}
 
@@ -328,16 +236,8 @@ QRect TForm::DesignedFrame() const {
 
 void TForm::ApplyDesignedGeometry() {
     const QRect outer = DesignedFrame();
-    QRect client = outer.marginsRemoved(FrameMargins());
-#ifdef _WIN32
-    if (const std::optional<QRect> native = NativeClientWithin(*this, outer))
-        client = *native;
-#endif
-#ifdef SWEEPLET_XCB
-    if (const std::optional<QMargins> extents = AnnouncedFrameExtents(*this))
-        client = ClientWithin(outer, *extents, devicePixelRatio());
-#endif
-    setGeometry(client);
+    setGeometry(
+        ClientWithinAnnouncedFrame(*this, outer).value_or(outer.marginsRemoved(FrameMargins())));
 }
 
 bool TForm::event(QEvent* event) {
@@ -345,19 +245,14 @@ bool TForm::event(QEvent* event) {
     // frames it, and once more when it is first painted: a window manager maps a window only once
     // it has framed it and announced the frame. What happens in between, in whatever order, does
     // not matter.
-    if (!placed_ && event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && !placed_) {
         ApplyLayoutScale();
         ApplyDesignedGeometry();
-    } else if (!placed_ && event->type() == QEvent::Paint) {
+    } else if (event->type() == QEvent::Paint && !placed_) {
         placed_ = true;
         ApplyDesignedGeometry();
     }
     return QWidget::event(event);
-}
-
-qreal LayoutScale(const QWidget& control) {
-    const auto* form = qobject_cast<const TForm*>(control.window());
-    return form ? form->LayoutScale() : 1;
 }
 
 void TForm::Announce(const QString& message) {

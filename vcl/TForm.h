@@ -5,6 +5,7 @@
 
 #include "vcl/TNotifyEvent.h"
 #include "vcl/TPicture.h"
+#include "vcl/TScaledWindow.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +39,8 @@ public:
     void SetHeight(int height);
     Vcl::TColor Color() const { return color_; }
     void SetColor(Vcl::TColor color);
+    // Read from a definition, as the designer writes it, and used by nothing: Qt's text is
+    // Unicode, whatever the character set.
     Vcl::TFontCharset Charset() const { return charset_; }
     void SetCharset(Vcl::TFontCharset charset) { charset_ = charset; }
 
@@ -60,7 +63,7 @@ private:
 // moved onto the screen where they do not fit it; from then on the window manager's and the
 // user's geometry stand. A window too large for the screen's free area is laid out at the largest
 // scale that fits it: its controls, their pictures and its font in proportion.
-class TForm : public QWidget {
+class TForm : public QWidget, public TScaledWindow {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -91,6 +94,8 @@ public:
     TFont* Font() const { return font_; }
     // The picture the platform shows for the window.
     TPicture* Icon() const { return icon_; }
+    // Read from a definition, as the designer writes it, and used by nothing: the places and
+    // sizes are in the screen's pixels at 96 per inch, and the layout scale follows the screen.
     int PixelsPerInch() const { return pixelsPerInch_; }
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     TNotifyEvent OnCreate() const { return onCreate_; }
@@ -100,8 +105,7 @@ public:
     // Tells a screen reader's user the message at once, wherever the focus is; shows nothing.
     void Announce(const QString& message);
 
-    // The scale the controls are laid out at, 1 unless the designed size does not fit the screen.
-    qreal LayoutScale() const { return layoutScale_; }
+    qreal LayoutScale() const override { return layoutScale_; }
 
 protected:
     // Builds the controls from the window definition's text, then fires OnCreate. Throws a
@@ -114,6 +118,12 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The window is placed through its properties alone; the window manager moves and resizes
+    // it as Qt's own window.
+    using QWidget::move;
+    using QWidget::resize;
+    using QWidget::setGeometry;
+
     void ApplyColor();
     void ApplyFont();
     QFont FittingFont() const;
@@ -123,9 +133,6 @@ private:
     QRect DesignedFrame() const;
     void ApplyDesignedGeometry();
 
-    // event() reads this as soon as the first part below is made, since a new child sends its
-    // window an event: it comes first, and so is set by then.
-    bool placed_ = false;
     qreal layoutScale_ = 1;
     TFont* font_;
     TPicture* icon_;
@@ -133,11 +140,9 @@ private:
     int pixelsPerInch_ = 96;
     std::optional<QPoint> place_;
     QSize outerSize_;
+    bool placed_ = false;
     TNotifyEvent onCreate_;
 };
-
-// The layout scale of the window a control lies in.
-qreal LayoutScale(const QWidget& control);
 
 // The colour the platform's theme gives a VCL system colour.
 QColor ToQColor(Vcl::TColor color);

@@ -3,7 +3,7 @@
 
 #include "vcl/TImage.h"
 
-#include "vcl/TForm.h"
+#include "vcl/TScaledWindow.h"
 
 #include <QPainter>
 
@@ -15,7 +15,7 @@ TImage::TImage(QWidget* owner)
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal scale = LayoutScale(*this);
+    const qreal scale = WindowScale(*this);
     painter.scale(scale, scale);
     painter.drawImage(0, 0, picture_->Data());
 }

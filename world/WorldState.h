@@ -18,7 +18,7 @@ inline int VacuumPosition(const TForm1& form) {
 // The vacuum's picture also tells a screen reader which room it stands in.
 inline void SetVacuumPosition(TForm1& form, int position) {
     form.Image2->SetLeft(position);
-    form.Image2->setAccessibleDescription(position == LeftRoom
+    form.Image2->SetAccessibleDescription(position == LeftRoom
                                               ? QStringLiteral("In the left room")
                                               : QStringLiteral("In the right room"));
 }

@@ -7,8 +7,8 @@
 # home, settings and caches in $work. What Orca speaks is in $work/spoken, an utterance a line;
 # its debug log in $work/orca-debug.log. The caller's trap ends the jobs and removes $work.
 here_orca=$(dirname "${BASH_SOURCE[0]}")
-. "$here_orca/../xvfb.sh"
-. "$here_orca/../accessibility_bus.sh"
+. "$here_orca/../../tools/lib/xvfb.sh"
+. "$here_orca/../end_to_end/lib/accessibility_bus.sh"
 session_seconds=${session_seconds:-120}
 
 session_failed() { # what did not start, then the logs that tell why

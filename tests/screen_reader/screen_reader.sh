@@ -7,14 +7,9 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(dirname "$0")
-work=$(mktemp -d)
-cleanup() {
-    kill $(jobs -p) 2>/dev/null || true
-    for _ in $(seq 50); do [ -z "$(jobs -pr)" ] && break; sleep 0.1; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-. "$here/../checks.sh"
+. "$here/../../tools/lib/work.sh"
+. "$here/../lib/checks.sh"
+make_work
 session_seconds=240
 . "$here/orca_session.sh"
 start_orca_session
