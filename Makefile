@@ -24,6 +24,12 @@ WINDOWS_PACKAGES := cmake make ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-
 WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis xvfb xauth xdotool x11-utils \
 	openbox wmctrl imagemagick procps
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The web build: Debian's emscripten, and what builds Qt and libjpeg from Debian's sources with
+# Debian's own Qt tools; Chromium and node to test it in the browser (npm, the package manager
+# for the tests' puppeteer-core, comes with node on some machines and is installed when missing).
+WEB_PACKAGES := cmake make ninja-build emscripten qt6-base-dev qt6-base-dev-tools \
+	libjpeg62-turbo-dev dpkg-dev patch perl
+WEB_TEST_PACKAGES := chromium nodejs python3 unzip fonts-dejavu-core
 
 # What `deps` installs and whether the build holds the tests, set by the target that asks.
 PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES)
@@ -34,10 +40,14 @@ package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(RELEASE_PACKAGES)
 windows: PACKAGES = $(WINDOWS_PACKAGES)
 package-windows test-windows: PACKAGES = $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)
 test-windows: TESTING = ON
+web package-web: PACKAGES = $(WEB_PACKAGES)
+test-web: PACKAGES = $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
+test-web: TESTING = ON
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 .PHONY: all deps configure program build run test install package dist bench fuzz screenshot \
-	pictures clean windows package-windows test-windows bench-windows
+	pictures clean windows package-windows test-windows bench-windows web package-web test-web \
+	bench-web
 
 all: build
 
@@ -87,6 +97,9 @@ test: build
 	$(MAKE) test-windows
 	@echo "The Windows benchmark, once and briefly, to show it still runs:"
 	$(MAKE) bench-windows BENCH_RUNS=2
+	$(MAKE) test-web
+	@echo "The web benchmark, once and briefly, to show it still runs:"
+	$(MAKE) bench-web BENCH_RUNS=2
 
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
 # Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4
@@ -101,6 +114,22 @@ windows package-windows test-windows: deps
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
 	$(if $(filter package-windows,$@),cd $(WINDOWS_BUILD) && cpack)
 	$(if $(filter test-windows,$@),cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS))
+
+# The web build in build-web/: sweeplet.html with sweeplet.js, sweeplet.wasm and Qt's loader,
+# qtloader.js; package-web zips it as build-web/sweeplet-VERSION-web.zip, and test-web runs its
+# tests in headless Chromium. The first run builds the static Qt and libjpeg for WebAssembly it
+# links into the user's cache (about 10 minutes on 15 cores); later runs find them there.
+WEB_BUILD := build-web
+web package-web test-web: deps
+	$(if $(filter test-web,$@),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
+	toolchain=$$(tools/web_toolchain.sh $(JOBS)) && \
+	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ]; then \
+		cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
+			-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$(TESTING); \
+	fi
+	cmake --build $(WEB_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
+	$(if $(filter package-web,$@),cmake --build $(WEB_BUILD) --target package_web)
+	$(if $(filter test-web,$@),cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS))
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
 install: program
@@ -174,4 +203,4 @@ pictures: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/make_pictures assets
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench $(WINDOWS_BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -90,6 +90,14 @@ configure_qt() {
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qtOptions[@]}"
 }
 
+# With the licence texts of the fonts that Qt puts into every wasm program.
+install_web_qt() {
+    install_qt
+    mkdir -p "$prefix/licenses/fonts"
+    cp "$work/qtbase/src/3rdparty/wasm/DEJAVU-LICENSE" "$work/qtbase/src/3rdparty/wasm/VERA-LICENSE" \
+        "$prefix/licenses/fonts/"
+}
+
 echo "Building Qt $qtVersion and libjpeg-turbo $jpegVersion for WebAssembly into $prefix" \
     "(once per machine; about 10 minutes on 15 cores)" >&2
 run_step "fetching the Debian sources" fetch_sources
@@ -99,5 +107,5 @@ run_step "configuring Qt" configure_qt
 exec 3>&2
 export EMSDK=$emsdk
 run_step "building Qt" build_qt
-run_step "installing Qt" install_qt
+run_step "installing Qt" install_web_qt
 toolchain_done

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
+// Loads the program into the page through Qt's loader and shows what becomes of it: loading,
+// running, ended by "exit", or stopped with the one line that says why.
+'use strict';
+(function () {
+  const program = document.documentElement.dataset.program;
+  const canvas = document.getElementById('window');
+  const loadingText = document.getElementById('loading-text');
+  const messageText = document.getElementById('message-text');
+  const log = document.getElementById('log');
+  let reason; // the line the program gave for stopping, if it gave one
+
+  function show(state, message) {
+    document.body.dataset.state = state;
+    if (message !== undefined) messageText.textContent = message;
+  }
+
+  window.addEventListener('sweeplet-text', (event) => { log.textContent = event.detail; });
+  window.addEventListener('sweeplet-error', (event) => { reason = event.detail; });
+  window.addEventListener('sweeplet-ended', () => {
+    show('ended', 'sweeplet has ended.');
+    document.getElementById('again').focus();
+  });
+  document.getElementById('again').addEventListener('click', () => location.reload());
+
+  const loader = QtLoader({
+    canvasElements: [canvas],
+    stdoutEnabled: true,
+    stderrEnabled: true,
+    showLoader(state) {
+      show('loading');
+      loadingText.textContent = state === 'Compiling' ? 'Starting sweeplet…' : 'Loading sweeplet…';
+    },
+    showError(text) {
+      const what = String(text).replace(/^Error: /, '');
+      show('error', `sweeplet cannot run in this browser: ${what}.`.replace(/\.\.$/, '.'));
+    },
+    showExit(crashed, exitCode) {
+      if (reason !== undefined)
+        show('error', reason);
+      else if (crashed)
+        show('error', `sweeplet stopped: ${loader.exitText}`);
+      else
+        show('ended', `sweeplet has ended (status ${exitCode}).`);
+    },
+    showCanvas() {
+      show('running');
+      canvas.focus();
+    },
+  });
+  // Standard error goes to the console as errors, where a developer looks for them. (Qt's loader
+  // keeps the emscripten module's settings in the page's global moduleConfig.)
+  self.moduleConfig.printErr = (text) => console.error(text);
+  loader.loadEmscriptenModule(program);
+})();
