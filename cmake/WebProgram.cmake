@@ -23,11 +23,22 @@ function(sweeplet_web_page target)
 it clean.")
     configure_file(${webSources}/sweeplet.html.in ${CMAKE_CURRENT_BINARY_DIR}/${target}.page.html
                    @ONLY)
-    add_custom_command(TARGET ${target} POST_BUILD
+    get_target_property(folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(NOT folder)
+        set(folder ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+    set(page ${folder}/${target}.html ${folder}/qtloader.js ${folder}/sweeplet-page.js
+             ${folder}/sweeplet.css ${folder}/sweeplet-icon.png)
+    add_custom_command(
+        OUTPUT ${page}
         COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/${target}.page.html
-                $<TARGET_FILE_DIR:${target}>/${target}.html
+                ${folder}/${target}.html
         COMMAND ${CMAKE_COMMAND} -E copy ${qtLoader} ${webSources}/sweeplet-page.js
-                ${webSources}/sweeplet.css $<TARGET_FILE_DIR:${target}>
-        COMMAND ${CMAKE_COMMAND} -E copy ${webIcon} $<TARGET_FILE_DIR:${target}>/sweeplet-icon.png
+                ${webSources}/sweeplet.css ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy ${webIcon} ${folder}/sweeplet-icon.png
+        DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}.page.html ${qtLoader}
+                ${webSources}/sweeplet-page.js ${webSources}/sweeplet.css ${webIcon}
         VERBATIM)
+    add_custom_target(${target}_page ALL DEPENDS ${page})
+    add_dependencies(${target} ${target}_page)
 endfunction()

@@ -21,7 +21,8 @@
   window.addEventListener('sweeplet-error', (event) => { reason = event.detail; });
   window.addEventListener('sweeplet-ended', () => {
     show('ended', 'sweeplet has ended.');
-    document.getElementById('again').focus();
+    // Once the key or click that ended it is over, so that it does not press this button too.
+    setTimeout(() => document.getElementById('again').focus(), 0);
   });
   document.getElementById('again').addEventListener('click', () => location.reload());
 
@@ -50,6 +51,16 @@
       canvas.focus();
     },
   });
+  // The runtime's end: "exit" (status 0) or a program that could not start. Qt's loader would
+  // return from here, where emscripten expects the runtime to stop by the exception it is given,
+  // and the program would run on past its end.
+  self.moduleConfig.quit = (status, exception) => {
+    if (status === 0)
+      show('ended', 'sweeplet has ended.');
+    else
+      show('error', reason !== undefined ? reason : `sweeplet stopped with status ${status}.`);
+    throw exception;
+  };
   // Standard error goes to the console as errors, where a developer looks for them. (Qt's loader
   // keeps the emscripten module's settings in the page's global moduleConfig.)
   self.moduleConfig.printErr = (text) => console.error(text);

@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
+// The page in headless Chromium, used as a person does, with real mouse clicks and keys: one
+// behaviour per run, named by the first argument; the page's folder and the broken test window's
+// folder follow. Points are in the window's client area, as in the desktop's end-to-end tests.
+//
+//   node page_test.js CHECK PAGE_FOLDER TEST_FOLDER
+'use strict';
+const b = require('./browser.js');
+
+const [check, pageFolder, testFolder] = process.argv.slice(2);
+let failed = 0;
+function expect(what, ok) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  if (!ok) failed = 1;
+}
+
+const controls = {
+  leftroom: [48, 304], rightroom: [296, 300], lashghal: [48, 360], rashghal: [296, 344],
+  clean: [207, 416], exit: [85, 416], start: [325, 413], textBox: [100, 42],
+};
+const inRoom = (c, w, room) => b.dark(c.page, w, 10, 10, room === 'left' ? 117 : 317, 121);
+const dot = (c, w, x, y) => b.black(c.page, w, 4, 4, x, y);
+
+// A window fitted to a small page is drawn smaller, its controls with it.
+async function click(c, w, name) {
+  const [x, y] = controls[name];
+  const scale = w.width / 475;
+  await c.page.mouse.click(w.x + x * scale, w.y + y * scale);
+}
+
+// What the live region says once it has settled on a text.
+async function liveSays(c, text) {
+  return b.eventually(async () => (await b.liveText(c.page)) === text);
+}
+
+// What Ctrl+A, Ctrl+C copy from the text box, read back from the browser's clipboard.
+async function copied(c, w) {
+  await c.page.evaluate(() => navigator.clipboard.writeText('(nothing)'));
+  await click(c, w, 'textBox');
+  await c.page.keyboard.down('Control');
+  await c.page.keyboard.press('KeyA');
+  await c.page.keyboard.press('KeyC');
+  await c.page.keyboard.up('Control');
+  await new Promise((r) => setTimeout(r, 100));
+  return c.page.evaluate(() => navigator.clipboard.readText());
+}
+
+async function open(c, folder, page) {
+  c.server = await b.serve(folder);
+  await c.browser.defaultBrowserContext().overridePermissions(c.server.url.slice(0, -1),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await c.page.goto(c.server.url + page);
+}
+
+const checks = {
+  // The loader shows while the program arrives, then gives way to the window at its designed
+  // place and size; the page has its name, icon and sentence, and no Qt logo.
+  async 'first-frame'(c) {
+    await open(c, pageFolder, 'sweeplet.html');
+    const w = await b.firstFrame(c.page);
+    expect('the loader is gone', await c.page.$eval('#loading', (e) => getComputedStyle(e).display === 'none'));
+    expect(`the window stands at its designed place and size (${w.x},${w.y} ${w.width}x${w.height})`,
+      w.x === 221 && w.y === 154 && w.width === 475 && w.height === 480);
+    expect('the vacuum starts in the right room', await inRoom(c, w, 'right'));
+    expect('the left room is empty', await b.white(c.page, w, 65, 57, 100, 88));
+    const head = await c.page.evaluate(() => ({
+      title: document.title, icon: document.querySelector('link[rel=icon]').href,
+      about: document.getElementById('about').textContent,
+      logo: [...document.images].some((i) => /qtlogo/.test(i.src)),
+    }));
+    expect(`the page is named sweeplet (${head.title})`, head.title === 'sweeplet');
+    const icon = await c.page.evaluate((url) => fetch(url).then((r) => r.ok && r.headers.get('content-type')), head.icon);
+    expect(`its icon is served (${icon})`, icon === 'image/png');
+    expect('it says what sweeplet is', /vacuum/.test(head.about));
+    expect('it shows no Qt logo', !head.logo);
+    const canvas = await c.page.$eval('#window', (e) => ({
+      name: e.getAttribute('aria-label'),
+      description: document.getElementById(e.getAttribute('aria-describedby')).textContent,
+    }));
+    expect(`the canvas has an accessible name (${canvas.name})`, /sweeplet/.test(canvas.name));
+    expect('and a description of the window', /two rooms/.test(canvas.description));
+    const tree = await c.page.accessibility.snapshot({ interestingOnly: false });
+    const names = JSON.stringify(tree);
+    expect('the accessibility tree holds the window by its name', names.includes('sweeplet window'));
+  },
+
+  // The eight starting states, each set up with "start", a room and the marks and run with
+  // "clean": the log read back from the clipboard, the vacuum's room, both rooms clean.
+  async 'starting-states'(c) {
+    await open(c, pageFolder, 'sweeplet.html');
+    const w = await b.firstFrame(c.page);
+    const runs = [
+      ['right', false, false, '', 'right'], ['right', false, true, 'Clean-', 'right'],
+      ['right', true, false, 'Left-Clean-', 'left'], ['right', true, true, 'Clean-Left-Clean-', 'left'],
+      ['left', false, false, '', 'left'], ['left', true, false, 'clean-', 'left'],
+      ['left', false, true, 'Right-clean-', 'right'], ['left', true, true, 'clean-Right-clean-', 'right'],
+    ];
+    for (const [room, left, right, log, end] of runs) {
+      await click(c, w, 'start');
+      await click(c, w, room === 'left' ? 'leftroom' : 'rightroom');
+      if (left) await click(c, w, 'lashghal');
+      if (right) await click(c, w, 'rashghal');
+      const what = `from the ${room} room, rubbish left: ${left}, right: ${right}`;
+      expect(`${what}: the vacuum stands there`, await b.eventually(() => inRoom(c, w, room)));
+      await click(c, w, 'clean');
+      expect(`${what}: the live region reads '${log}'`, await liveSays(c, log));
+      // Qt's wasm clipboard hands the browser what it copied last when nothing is selected, so
+      // only a log with text in it is read back from the clipboard.
+      if (log) {
+        const text = await copied(c, w);
+        expect(`${what}: Ctrl+C copies '${log}' from the text box (${text})`, text === log);
+      }
+      expect(`${what}: the vacuum ends in the ${end} room`, await b.eventually(() => inRoom(c, w, end)));
+      expect(`${what}: the left room is clean`, await b.white(c.page, w, 41, 33, 160, 208));
+      expect(`${what}: the right room is clean`, await b.white(c.page, w, 41, 33, 296, 208));
+    }
+    // "start" takes back marks already shown.
+    await click(c, w, 'start');
+    await click(c, w, 'lashghal');
+    await click(c, w, 'rashghal');
+    expect('both marks show rubbish', await b.eventually(() => b.black(c.page, w, 41, 33, 296, 208)) &&
+      await b.black(c.page, w, 41, 33, 160, 208));
+    await click(c, w, 'start');
+    expect('start takes the rubbish away from both rooms',
+      await b.eventually(() => b.white(c.page, w, 41, 33, 160, 208)) &&
+      await b.white(c.page, w, 41, 33, 296, 208));
+  },
+
+  // The keyboard alone: Tab to the room choice, the arrows, Space on a mark, Tab to "clean" and
+  // Enter, Enter in the text box, Shift+Tab back to "exit" and Enter.
+  async keyboard(c) {
+    await open(c, pageFolder, 'sweeplet.html');
+    const w = await b.firstFrame(c.page);
+    const key = (k) => c.page.keyboard.press(k);
+    await key('Tab'); // from "clean", which has the focus at start, to the room choice
+    await key('ArrowDown');
+    expect('Down with no room chosen chooses Rightroom', await b.eventually(() => dot(c, w, 293, 298)));
+    await key('ArrowUp');
+    expect('Up chooses Leftroom, and the vacuum goes there', await b.eventually(() => inRoom(c, w, 'left')));
+    await key('ArrowRight');
+    expect('Right chooses Rightroom', await b.eventually(() => inRoom(c, w, 'right')));
+    await key('ArrowLeft');
+    expect('Left chooses Leftroom', await b.eventually(() => inRoom(c, w, 'left')));
+    await key('Tab'); // to LAshghal
+    await key('Space');
+    expect('Space marks the left room', await b.eventually(() => b.black(c.page, w, 41, 33, 160, 208)));
+    await key('Enter');
+    await new Promise((r) => setTimeout(r, 300));
+    expect('Enter on the mark neither clears it nor presses a button', await b.black(c.page, w, 41, 33, 160, 208));
+    for (let i = 0; i < 5; i++) await key('Tab'); // past RAshghal, exit, the text box, start
+    await key('Enter');
+    expect('Enter on clean cleans the left room', await b.eventually(() => b.white(c.page, w, 41, 33, 160, 208)));
+    expect('and the log says clean-', await liveSays(c, 'clean-'));
+    await c.page.keyboard.down('Shift');
+    await key('Tab'); // back to "start"
+    await key('Tab'); // the text box
+    await c.page.keyboard.up('Shift');
+    await key('End');
+    await c.page.keyboard.type('typed');
+    expect('typing edits the text box', await liveSays(c, 'clean-typed'));
+    await key('Enter');
+    await new Promise((r) => setTimeout(r, 300));
+    expect('Enter in the text box presses nothing', await b.state(c.page) === 'running');
+    await c.page.keyboard.down('Shift');
+    await key('Tab'); // back to "exit"
+    await c.page.keyboard.up('Shift');
+    await key('Enter');
+    expect('Enter on exit ends the program', await b.eventually(async () => await b.state(c.page) === 'ended'));
+  },
+
+  // "exit" ends the program: the page says so, hides the window and starts it again on request.
+  async exit(c) {
+    await open(c, pageFolder, 'sweeplet.html');
+    const w = await b.firstFrame(c.page);
+    await click(c, w, 'exit');
+    await b.waitState(c.page, 'ended', 20000).catch(() => {});
+    expect('the page is in its ended state', await b.state(c.page) === 'ended');
+    const text = await b.messageText(c.page);
+    expect(`it says sweeplet has ended (${text})`, /sweeplet has ended/.test(text));
+    expect('the window is no longer shown', await c.page.$eval('#window', (e) => getComputedStyle(e).visibility === 'hidden'));
+    const again = await c.page.$('#again');
+    expect('it offers to start again, with the focus on it',
+      await c.page.evaluate(() => document.activeElement.id === 'again'));
+    await Promise.all([c.page.waitForNavigation(), again.click()]);
+    const back = await b.firstFrame(c.page);
+    expect('starting again shows the window again', back.width === 475 && back.height === 480);
+  },
+
+  // A window whose definition cannot be read says why, in one line, on the page and the console.
+  async 'broken-window'(c) {
+    await open(c, testFolder, 'broken_window.html');
+    await b.waitState(c.page, 'error', 60000).catch(() => {});
+    const line = 'broken_window: cannot create the window TTestForm: no resource :/window/Form1.dfm';
+    expect('the page is in its error state', await b.state(c.page) === 'error');
+    const text = await b.messageText(c.page);
+    expect(`the page shows the one line (${text})`, text === line);
+    expect('the console has it as an error', c.consoleErrors.includes(line));
+    c.consoleErrors.splice(c.consoleErrors.indexOf(line), 1);
+  },
+
+  // A 640x480 page, whose canvas is lower than the window: as on a small screen the window is
+  // fitted to it, whole and in its proportions, and moved the least distance onto it.
+  async 'small-page'(c) {
+    await c.page.setViewport({ width: 640, height: 480 });
+    await open(c, pageFolder, 'sweeplet.html');
+    const w = await b.firstFrame(c.page);
+    const canvas = w.canvas;
+    const where = `${w.x - canvas.x},${w.y - canvas.y} ${w.width}x${w.height} in ${canvas.width}x${canvas.height}`;
+    expect(`the window lies whole on the canvas (${where})`, w.x >= canvas.x && w.y >= canvas.y &&
+      w.x + w.width <= canvas.x + canvas.width && w.y + w.height <= canvas.y + canvas.height);
+    expect('as high as the canvas, at its top', w.height === canvas.height && w.y === canvas.y);
+    expect('in the designed proportions', Math.abs(w.width / w.height - 475 / 480) < 0.01);
+    expect('at its right edge, the least move from its designed place',
+      w.x + w.width === canvas.x + canvas.width);
+    await click(c, w, 'leftroom');
+    await click(c, w, 'lashghal');
+    await click(c, w, 'clean');
+    expect('and it works there: clean logs clean-', await liveSays(c, 'clean-'));
+  },
+
+  // At device pixel ratio 2 the window is drawn with two device pixels to a CSS pixel.
+  async 'ratio-2'(c) {
+    await c.page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2 });
+    await open(c, pageFolder, 'sweeplet.html');
+    const w = await b.firstFrame(c.page);
+    expect(`the window keeps its size in CSS pixels (${w.width}x${w.height})`, w.width === 475 && w.height === 480);
+    const backing = await c.page.$eval('#window', (e) => [e.width, e.clientWidth]);
+    expect(`the canvas holds two device pixels to a CSS pixel (${backing})`, backing[0] === 2 * backing[1]);
+    // A sharp edge: the text box's frame is one thin line, with no blurred grey beside it.
+    const edge = await b.analyse(c.page, { x: w.x + 30, y: w.y + 42, width: 20, height: 1 }, (data, width) => {
+      const row = [];
+      for (let x = 0; x < width; x++) row.push(Math.round((data[4 * x] + data[4 * x + 1] + data[4 * x + 2]) / 3));
+      return row;
+    });
+    const greys = edge.filter((v) => v > 40 && v < 200).length;
+    expect(`the text box's left edge is sharp (${edge.join(' ')})`, greys <= 2);
+    await click(c, w, 'lashghal');
+    expect('clicks land where the controls are drawn', await b.eventually(() => b.black(c.page, w, 41, 33, 160, 208)));
+  },
+
+  // After "clean" the live region says what the vacuum did, for a screen reader to read out.
+  async 'live-region'(c) {
+    await open(c, pageFolder, 'sweeplet.html');
+    const w = await b.firstFrame(c.page);
+    const region = await c.page.$eval('#log', (e) => [e.getAttribute('aria-live'), e.textContent]);
+    expect(`the region is polite and empty at start (${region})`, region[0] === 'polite' && region[1] === '');
+    await click(c, w, 'leftroom');
+    await click(c, w, 'lashghal');
+    await click(c, w, 'rashghal');
+    await click(c, w, 'clean');
+    expect('after clean it reads clean-Right-clean-', await liveSays(c, 'clean-Right-clean-'));
+    const heard = JSON.stringify(await c.page.accessibility.snapshot({ interestingOnly: false }));
+    expect('and the accessibility tree holds that text', heard.includes('clean-Right-clean-'));
+  },
+};
+
+(async () => {
+  if (!checks[check]) throw new Error(`no check named ${check}`);
+  const c = await b.launch();
+  try {
+    await checks[check](c);
+    expect(`no error on the console (${JSON.stringify(c.consoleErrors)})`, c.consoleErrors.length === 0);
+  } finally {
+    await c.close();
+    if (c.server) await c.server.close();
+  }
+  process.exit(failed);
+})().catch((error) => {
+  console.log(`FAILED: ${error.stack}`);
+  process.exit(1);
+});
