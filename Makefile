@@ -128,7 +128,7 @@ web package-web test-web: deps
 			-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$(TESTING); \
 	fi
 	cmake --build $(WEB_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
-	$(if $(filter package-web,$@),cmake --build $(WEB_BUILD) --target package_web)
+	$(if $(filter package-web test-web,$@),cmake --build $(WEB_BUILD) --target package_web)
 	$(if $(filter test-web,$@),cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS))
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.

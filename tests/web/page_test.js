@@ -6,6 +6,7 @@
 // folder follow. Points are in the window's client area, as in the desktop's end-to-end tests.
 //
 //   node page_test.js CHECK PAGE_FOLDER TEST_FOLDER
+//   SWEEPLET_PAGE_URL=http://127.0.0.1:PORT/ node page_test.js CHECK
 'use strict';
 const b = require('./browser.js');
 
@@ -47,11 +48,16 @@ async function copied(c, w) {
   return c.page.evaluate(() => navigator.clipboard.readText());
 }
 
+// The page from a server of this test's own, or from the one SWEEPLET_PAGE_URL names.
 async function open(c, folder, page) {
-  c.server = await b.serve(folder);
-  await c.browser.defaultBrowserContext().overridePermissions(c.server.url.slice(0, -1),
+  let url = process.env.SWEEPLET_PAGE_URL;
+  if (!url) {
+    c.server = await b.serve(folder);
+    url = c.server.url;
+  }
+  await c.browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
     ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  await c.page.goto(c.server.url + page);
+  await c.page.goto(url + page);
 }
 
 const checks = {
