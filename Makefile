@@ -41,8 +41,8 @@ windows: PACKAGES = $(WINDOWS_PACKAGES)
 package-windows test-windows: PACKAGES = $(WINDOWS_PACKAGES) $(WINDOWS_TEST_PACKAGES)
 test-windows: TESTING = ON
 web package-web: PACKAGES = $(WEB_PACKAGES)
-test-web: PACKAGES = $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
-test-web: TESTING = ON
+test-web bench-web: PACKAGES = $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
+test-web bench-web: TESTING = ON
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 .PHONY: all deps configure program build run test install package dist bench fuzz screenshot \
@@ -119,17 +119,22 @@ windows package-windows test-windows: deps
 # qtloader.js; package-web zips it as build-web/sweeplet-VERSION-web.zip, and test-web runs its
 # tests in headless Chromium. The first run builds the static Qt and libjpeg for WebAssembly it
 # links into the user's cache (about 10 minutes on 15 cores); later runs find them there.
+# bench-web measures the first frame against a bare Qt window built with the same Qt and served
+# the same way, what the page transfers, and the first frame over slower links.
 WEB_BUILD := build-web
-web package-web test-web: deps
-	$(if $(filter test-web,$@),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
+web package-web test-web bench-web: deps
+	$(if $(filter test-web bench-web,$@),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
 	toolchain=$$(tools/web_toolchain.sh $(JOBS)) && \
 	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ]; then \
 		cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
-			-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$(TESTING); \
+			-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$(TESTING) \
+			$(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON); \
 	fi
 	cmake --build $(WEB_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
 	$(if $(filter package-web test-web,$@),cmake --build $(WEB_BUILD) --target package_web)
 	$(if $(filter test-web,$@),cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS))
+	$(if $(filter bench-web,$@),NODE_PATH=$(WEB_BUILD)/tests/web/node_modules \
+		timeout 3600 node bench/web_bench.js $(WEB_BUILD) $(BENCH_RUNS))
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
 install: program
