@@ -18,6 +18,8 @@ function(sweeplet_web_page target)
     # room for the program to start in without growing its memory.
     target_link_options(${target} PRIVATE "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16"
                         "SHELL:-s INITIAL_MEMORY=50MB")
+    # The pictures are decoded by the layer; Qt's image format plugins would only add weight.
+    qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
     set(PROGRAM ${target})
     set(DESCRIPTION "A vacuum cleaner in a world of two rooms: put rubbish in the rooms, then let \
 it clean.")

@@ -206,6 +206,21 @@ const checks = {
     c.consoleErrors.splice(c.consoleErrors.indexOf(line), 1);
   },
 
+  // A browser without WebGL, which Qt draws with: the page says so instead of loading.
+  async 'no-webgl'(c) {
+    await open(c, pageFolder, 'sweeplet.html');
+    await b.waitState(c.page, 'error', 30000).catch(() => {});
+    expect('the page is in its error state', await b.state(c.page) === 'error');
+    const text = await b.messageText(c.page);
+    expect(`it says the browser lacks WebGL (${text})`,
+      text === 'sweeplet cannot run in this browser: WebGL is not supported.');
+    expect('it offers no start again', await c.page.$eval('#again', (e) => getComputedStyle(e).display === 'none'));
+    // Qt's loader writes the same on the console, as an error: the one expected here.
+    const said = c.consoleErrors.indexOf('Error: WebGL is not supported');
+    expect('and the console says it too', said >= 0);
+    c.consoleErrors.splice(said, 1);
+  },
+
   // A 640x480 page, whose canvas is lower than the window: as on a small screen the window is
   // fitted to it, whole and in its proportions, and moved the least distance onto it.
   async 'small-page'(c) {
@@ -264,7 +279,7 @@ const checks = {
 
 (async () => {
   if (!checks[check]) throw new Error(`no check named ${check}`);
-  const c = await b.launch();
+  const c = await b.launch({ webgl: check !== 'no-webgl' });
   try {
     await checks[check](c);
     expect(`no error on the console (${JSON.stringify(c.consoleErrors)})`, c.consoleErrors.length === 0);
