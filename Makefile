@@ -125,6 +125,11 @@ WEB_BUILD := build-web
 web package-web test-web bench-web: deps
 	$(if $(filter test-web bench-web,$@),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
 	toolchain=$$(tools/web_toolchain.sh $(JOBS)) && \
+	if [ -f $(WEB_BUILD)/CMakeCache.txt ] && \
+		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$$toolchain" $(WEB_BUILD)/CMakeCache.txt; then \
+		echo "another Qt for WebAssembly: configuring $(WEB_BUILD) afresh"; \
+		rm -rf $(WEB_BUILD)/CMakeCache.txt $(WEB_BUILD)/CMakeFiles; \
+	fi && \
 	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ]; then \
 		cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
 			-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$(TESTING) \

@@ -26,9 +26,26 @@ qtOptions=(
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
 )
+# What the program never uses, which the page would otherwise carry: widgets, models, dialogs,
+# text and image formats, calendars, and the style sheets, animations and gestures it has no use
+# for (together 0.70 MB of the 4.23 MB the page transferred gzipped). Each switch is one Qt 6.4
+# builds without; the image formats for drag cursors (xpm), the file system and undo models
+# that Qt's own headers take for granted, and the slider the scroll bars are made of stay.
+unused=(
+    treewidget listwidget tablewidget commandlinkbutton datetimeedit textbrowser splashscreen
+    splitter formlayout lcdnumber spinbox tabbar tabwidget combobox fontcombobox toolbox
+    dockwidget mdiarea statusbar progressbar graphicsview graphicseffect syntaxhighlighter
+    sizegrip calendarwidget keysequenceedit colordialog filedialog fontdialog progressdialog
+    inputdialog errormessage wizard listview tableview treeview datawidgetmapper columnview
+    completer fscompleter undoview textmarkdownreader textmarkdownwriter textodfwriter
+    standarditemmodel movie imageformat_ppm imageformat_xbm image_heuristic_mask pdf
+    systemtrayicon sessionmanager jalalicalendar islamiccivilcalendar transposeproxymodel
+    concatenatetablesproxymodel identityproxymodel sortfilterproxymodel stringlistmodel
+    commandlineparser animation gestures scroller style_stylesheet cssparser imageformatplugin
+)
 for feature in network sql dbus printsupport concurrent xml vulkan zstd icu jpeg gif thread \
     system_zlib system_png system_pcre2 system_harfbuzz system_freetype system_doubleconversion \
-    ${SWEEPLET_WEB_QT_OFF:-}; do
+    "${unused[@]}" ${SWEEPLET_WEB_QT_OFF:-}; do
     qtOptions+=(-DFEATURE_$feature=OFF)
 done
 qtOptions+=(-DFEATURE_optimize_size=ON)
