@@ -45,8 +45,8 @@ function serve(root, { gzip = false } = {}) {
 const noSandbox = process.getuid && process.getuid() === 0; // Chromium refuses root otherwise
 
 // A headless Chromium with a profile and temporary folder of its own and WebGL from SwiftShader,
-// with a page of the given size and device pixel ratio.
-async function launch({ width = 1024, height = 768, ratio = 1, webgl = true } = {}) {
+// with a page of the given size and device pixel ratio; or one without WebGL or WebAssembly.
+async function launch({ width = 1024, height = 768, ratio = 1, webgl = true, wasm = true } = {}) {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), 'sweeplet-chromium-'));
   const args = [
     '--headless=new', `--window-size=${width},${height}`, '--no-first-run',
@@ -71,6 +71,8 @@ async function launch({ width = 1024, height = 768, ratio = 1, webgl = true } = 
   });
   page.on('pageerror', (error) => consoleErrors.push(`page error: ${error.message}`));
   page.setDefaultTimeout(60000);
+  // A browser whose WebAssembly is turned off (as by a policy) has no WebAssembly object.
+  if (!wasm) await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
   return {
     browser, page, consoleErrors,
     close: async () => {

@@ -60,6 +60,20 @@ async function open(c, folder, page) {
   await c.page.goto(url + page);
 }
 
+async function lacking(c, what) {
+  await open(c, pageFolder, 'sweeplet.html');
+  await b.waitState(c.page, 'error', 30000).catch(() => {});
+  expect('the page is in its error state', await b.state(c.page) === 'error');
+  const text = await b.messageText(c.page);
+  expect(`it says the browser lacks ${what} (${text})`,
+    text === `sweeplet cannot run in this browser: ${what} is not supported.`);
+  expect('it offers no start again', await c.page.$eval('#again', (e) => getComputedStyle(e).display === 'none'));
+  // Qt's loader writes the same on the console, as an error: the one expected here.
+  const said = c.consoleErrors.indexOf(`Error: ${what} is not supported`);
+  expect('and the console says it too', said >= 0);
+  if (said >= 0) c.consoleErrors.splice(said, 1);
+}
+
 const checks = {
   // The loader shows while the program arrives, then gives way to the window at its designed
   // place and size; the page has its name, icon and sentence, and no Qt logo.
@@ -206,20 +220,10 @@ const checks = {
     c.consoleErrors.splice(c.consoleErrors.indexOf(line), 1);
   },
 
-  // A browser without WebGL, which Qt draws with: the page says so instead of loading.
-  async 'no-webgl'(c) {
-    await open(c, pageFolder, 'sweeplet.html');
-    await b.waitState(c.page, 'error', 30000).catch(() => {});
-    expect('the page is in its error state', await b.state(c.page) === 'error');
-    const text = await b.messageText(c.page);
-    expect(`it says the browser lacks WebGL (${text})`,
-      text === 'sweeplet cannot run in this browser: WebGL is not supported.');
-    expect('it offers no start again', await c.page.$eval('#again', (e) => getComputedStyle(e).display === 'none'));
-    // Qt's loader writes the same on the console, as an error: the one expected here.
-    const said = c.consoleErrors.indexOf('Error: WebGL is not supported');
-    expect('and the console says it too', said >= 0);
-    c.consoleErrors.splice(said, 1);
-  },
+  // A browser without WebGL, which Qt draws with, or without WebAssembly: the page says which
+  // instead of loading.
+  async 'no-webgl'(c) { await lacking(c, 'WebGL'); },
+  async 'no-webassembly'(c) { await lacking(c, 'WebAssembly'); },
 
   // A 640x480 page, whose canvas is lower than the window: as on a small screen the window is
   // fitted to it, whole and in its proportions, and moved the least distance onto it.
@@ -279,7 +283,7 @@ const checks = {
 
 (async () => {
   if (!checks[check]) throw new Error(`no check named ${check}`);
-  const c = await b.launch({ webgl: check !== 'no-webgl' });
+  const c = await b.launch({ webgl: check !== 'no-webgl', wasm: check !== 'no-webassembly' });
   try {
     await checks[check](c);
     expect(`no error on the console (${JSON.stringify(c.consoleErrors)})`, c.consoleErrors.length === 0);
