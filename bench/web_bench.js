@@ -90,7 +90,7 @@ const quartiles = (values) => {
     `127.0.0.1: ${runs} cold starts of each program in turn after one warm-up pair; ` +
     `${require('os').cpus().length} cores; ${new Date().toISOString().slice(0, 16)} UTC`);
   console.log('');
-  console.log('program     first frame from navigation, ms: median [IQR]   transfer, gzip -9');
+  console.log('program     first frame from navigation, ms: median [IQR]   transfer, gzipped');
   for (const [index, program] of programs.entries()) {
     const [m, q1, q3] = quartiles(times[index]);
     console.log(`${program.name.padEnd(11)} ${m.toFixed(1).padStart(7)} [${q1.toFixed(1)}-` +
