@@ -36,7 +36,13 @@
     },
     showError(text) {
       const what = String(text).replace(/^Error: /, '');
-      show('error', `sweeplet cannot run in this browser: ${what}.`.replace(/\.\.$/, '.'));
+      if (/ is not supported$/.test(what))
+        show('error', `sweeplet cannot run in this browser: ${what}.`);
+      else if (location.protocol === 'file:')
+        show('error', 'sweeplet needs a web server: opened as a file, the page may not load ' +
+          'sweeplet.js and sweeplet.wasm.');
+      else
+        show('error', `sweeplet could not be loaded: ${what}`);
     },
     showExit(crashed, exitCode) {
       if (reason !== undefined)

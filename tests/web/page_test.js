@@ -225,6 +225,16 @@ const checks = {
   async 'no-webgl'(c) { await lacking(c, 'WebGL'); },
   async 'no-webassembly'(c) { await lacking(c, 'WebAssembly'); },
 
+  // The page opened as a file, which browsers do not let load the program: it says what to do.
+  async 'from-file'(c) {
+    await c.page.goto(`file://${require('path').resolve(pageFolder)}/sweeplet.html`);
+    await b.waitState(c.page, 'error', 30000).catch(() => {});
+    const text = await b.messageText(c.page);
+    expect(`it says sweeplet needs a web server (${text})`, /^sweeplet needs a web server/.test(text));
+    // The browser's own refusals, and the loader's, are the errors expected here.
+    c.consoleErrors.length = 0;
+  },
+
   // A 640x480 page, whose canvas is lower than the window: as on a small screen the window is
   // fitted to it, whole and in its proportions, and moved the least distance onto it.
   async 'small-page'(c) {
