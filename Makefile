@@ -17,15 +17,22 @@ END_TO_END_PACKAGES := xclip xauth procps
 TEST_PACKAGES := libgtest-dev weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi \
 	orca speech-dispatcher
 # Debian's package tools, which make the Debian package and fetch the Debian sources of the Qt
-# and libjpeg that the Windows build links.
+# and libjpeg that the Windows and web builds link.
 DPKG_PACKAGES := dpkg-dev
 RELEASE_PACKAGES := file lintian desktop-file-utils appstream reuse git
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
-# The Windows build: the MinGW-w64 cross compiler, and what builds Qt and libjpeg from Debian's
-# sources with Debian's own Qt tools; Wine, its fonts and NSIS to test and package it.
-WINDOWS_PACKAGES := ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 qt6-base-dev-tools patch perl nasm
+# What builds Qt and libjpeg for another platform from Debian's sources, with Debian's own Qt
+# tools.
+CROSS_PACKAGES := ninja-build qt6-base-dev-tools patch perl
+# The Windows build: the MinGW-w64 cross compiler; Wine, its fonts and NSIS to test and package it.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 nasm
 WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
+# The web build: Debian's emscripten; Chromium and node to test it in the browser (npm, the
+# package manager for the tests' puppeteer-core, comes with node on some machines and is
+# installed when missing).
+WEB_PACKAGES := emscripten
+WEB_TEST_PACKAGES := chromium nodejs python3 unzip
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # What `deps` installs and whether the build holds the tests, set by the target that asks.
@@ -33,7 +40,9 @@ PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES)
 TESTING = OFF
 TESTED = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) \
 	$(TEST_PACKAGES)
-WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(WINDOWS_PACKAGES)
+WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WINDOWS_PACKAGES)
+WEB_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WEB_PACKAGES)
+WEB_TESTED = $(WEB_BUILT) $(RUN_PACKAGES) $(WEB_TEST_PACKAGES)
 WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
 build check test: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 build check test: TESTING = ON
@@ -44,10 +53,14 @@ windows: PACKAGES = $(WINDOWS_BUILT)
 package-windows test-windows: PACKAGES = $(WINDOWS_TESTED)
 test-windows: TESTING = ON
 bench-windows: PACKAGES = $(WINDOWS_TESTED) $(BENCH_PACKAGES)
+web package-web: PACKAGES = $(WEB_BUILT)
+test-web bench-web: PACKAGES = $(WEB_TESTED)
+test-web bench-web: TESTING = ON
 fuzz: PACKAGES = $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 
 .PHONY: all deps configure program build run check test install package dist bench fuzz screenshot \
-	pictures clean windows package-windows test-windows bench-windows
+	pictures clean windows package-windows test-windows bench-windows web package-web test-web \
+	bench-web
 
 all: build
 
@@ -94,6 +107,9 @@ test: build
 	$(MAKE) test-windows
 	@echo "The Windows benchmark, once and briefly, to show it still runs:"
 	$(MAKE) bench-windows BENCH_RUNS=2
+	$(MAKE) test-web
+	@echo "The web benchmark, once and briefly, to show it still runs:"
+	$(MAKE) bench-web BENCH_RUNS=2
 
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
 # Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4
@@ -117,6 +133,31 @@ windows package-windows test-windows: deps
 	$(if $(filter package-windows,$@),cmake --build $(WINDOWS_BUILD) --target dist && \
 		cd $(WINDOWS_BUILD) && cpack)
 	$(if $(filter test-windows,$@),cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS))
+
+# The web build in build-web/: sweeplet.html with sweeplet.js, sweeplet.wasm and Qt's loader,
+# qtloader.js; package-web zips it as build-web/sweeplet-VERSION-web.zip, and test-web runs its
+# tests in headless Chromium. The first run builds the static Qt and libjpeg for WebAssembly it
+# links into the user's cache (about 10 minutes on 15 cores); later runs find them there.
+# bench-web measures the first frame against a bare Qt window built with the same Qt and served
+# the same way, what the page transfers, and the first frame over slower links.
+WEB_BUILD := build-web
+web package-web test-web bench-web: deps
+	$(if $(filter test-web bench-web,$@),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
+	toolchain=$$(tools/web_toolchain.sh $(JOBS)) && \
+	fresh= && if [ -f $(WEB_BUILD)/CMakeCache.txt ] && \
+		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$$toolchain" $(WEB_BUILD)/CMakeCache.txt; then \
+		fresh=--fresh; \
+	fi && \
+	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ] || [ -n "$$fresh" ]; then \
+		cmake $$fresh -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
+			-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$(TESTING) \
+			$(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON); \
+	fi
+	cmake --build $(WEB_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
+	$(if $(filter package-web test-web,$@),cmake --build $(WEB_BUILD) --target package_web)
+	$(if $(filter test-web,$@),cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS))
+	$(if $(filter bench-web,$@),NODE_PATH=$(WEB_BUILD)/tests/web/node_modules \
+		timeout 3600 node bench/web_bench.js $(WEB_BUILD) $(BENCH_RUNS))
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
 install: program
@@ -189,4 +230,4 @@ pictures: configure
 	QT_QPA_PLATFORM=offscreen $(BUILD)/make_pictures assets
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz build-bench $(WINDOWS_BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz build-bench $(WINDOWS_BUILD) $(WEB_BUILD)

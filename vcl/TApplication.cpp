@@ -3,6 +3,7 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/MainLoop.h"
 #include "vcl/StartUpError.h"
 
 #include <QByteArray>
@@ -168,10 +169,8 @@ void TApplication::Abort(const char* formClass, const DefinitionError& error) {
 }
 
 void TApplication::Run() {
-    if (TForm* main = MainForm()) {
-        main->show();
-        QApplication::exec();
-    }
+    if (TForm* main = MainForm())
+        RunMainLoop(*main);
     forms_.clear();
     qtApplication_.reset();
 }
