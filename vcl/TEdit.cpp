@@ -4,6 +4,7 @@
 #include "vcl/TEdit.h"
 
 #include <QFocusEvent>
+#include <utility>
 
 TEdit::TEdit(QWidget* owner) : QLineEdit(owner), TWinControl(static_cast<QWidget&>(*this)) {}
 
@@ -31,11 +32,29 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     }
     QFocusEvent taken(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&taken);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus() && !hasSelectedText())
-                selectAll();
-        },
-        Qt::QueuedConnection);
+    selectionPending_ = true;
+    QMetaObject::invokeMethod(this, &TEdit::SelectPendingText, Qt::QueuedConnection);
+}
+
+// Input that reaches the box before the queued selection, as a browser may deliver it, meets the
+// text selected, as it would have been at once.
+bool TEdit::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+        SelectPendingText();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+void TEdit::SelectPendingText() {
+    if (!std::exchange(selectionPending_, false))
+        return;
+    if (hasFocus() && !hasSelectedText())
+        selectAll();
 }

@@ -20,9 +20,14 @@ public:
     void SetText(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void SelectPendingText();
+
+    bool selectionPending_ = false;
+
     VCL_CONTROL_HIDES_QT_SETTERS
     using QLineEdit::setText;
 };
