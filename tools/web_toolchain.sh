@@ -23,7 +23,7 @@ emscriptenCMake=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 # and optimised for size, which draws the same pixels. Qt draws its wasm windows with WebGL, so
 # OpenGL stays.
 qtOptions=(
-    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
 )
 # What the program never uses, which the page would otherwise carry: widgets, models, dialogs,
