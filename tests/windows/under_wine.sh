@@ -25,4 +25,5 @@ if [ -n "${SWEEPLET_WINE_DPI:-}" ]; then set_wine_dpi "$SWEEPLET_WINE_DPI"; fi
 timeout 60 wine regedit /S "$work/environment.reg"
 status=0
 timeout 600 wine "$@" || status=$?
+if [ $status -ne 0 ]; then echo "under_wine.sh: $1 ended with status $status" >&2; fi
 exit $status
