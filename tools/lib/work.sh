@@ -4,12 +4,14 @@
 # (mode 700), makes it the temporary folder and the cache folder of all that runs from then on
 # (TMPDIR, XDG_CACHE_HOME: openbox, for one, keeps its log in the cache), and removes it when the
 # script ends, after the jobs it started in the background and, if it started Wine, the prefix's
-# Wine server. A script that set -e ends names the command that ended it, with its status.
+# Wine server. A script that set -e ends says which command ended it, in a function too, with
+# its status.
 make_work() {
     work=$(mktemp -d)
     chmod 700 "$work"
     export TMPDIR=$work XDG_CACHE_HOME=$work/cache
     trap remove_work EXIT
+    set -E
     trap 'report_failure $LINENO' ERR
     # Ended by a signal, as by ctest's timeout, the script still removes it.
     trap 'exit 143' TERM
