@@ -8,7 +8,8 @@
 #
 # A script sets qtOptions, jpegOptions and qtPatches, then calls toolchain_cache KIND [TAG], which
 # prints the toolchain file and ends the script when the cache holds it already. Otherwise it
-# returns holding the lock, with prefix, toolchain, work and logs set and an empty prefix.
+# returns holding the lock, with prefix, toolchain, work and logs set and an empty prefix; the
+# script then names in compilers the toolchain file that libjpeg and Qt are compiled with.
 
 qtVersion=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 jpegVersion=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
@@ -114,6 +115,19 @@ fetch_sources() {
         echo "applying $patch"
         patch -d qtbase -p1 --forward <"qtbase/debian/patches/$patch"
     done
+}
+
+build_jpeg() {
+    cmake -S "$work/libjpeg-turbo" -B "$work/jpeg-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$compilers" -DCMAKE_INSTALL_PREFIX="$prefix" "${jpegOptions[@]}"
+    cmake --build "$work/jpeg-build" --parallel "$jobs"
+    cmake --install "$work/jpeg-build"
+}
+
+configure_qt() {
+    cmake -S "$work/qtbase" -B "$work/qt-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$compilers" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qtOptions[@]}"
 }
 
 # Ninja's [done/total] lines become a percentage on standard error, one line per tenth.

@@ -58,7 +58,8 @@ qtPatches='^(cve-|upstream_)'
 toolchain_cache web "emscripten-${emscriptenVersion//[:+~]/_}"
 steps=6
 emsdk=$prefix/emsdk
-base=$prefix/emscripten.cmake
+compilers=$prefix/emscripten.cmake
+export EMSDK=$emsdk
 
 # Qt asks for an emscripten SDK folder whose configuration names the folder emcc lies in: a
 # stand-in holds wrappers of Debian's emcc. The wrappers let emcc's JavaScript tools find the
@@ -73,7 +74,7 @@ write_toolchain() {
             >"$emsdk/bin/$tool"
         chmod +x "$emsdk/bin/$tool"
     done
-    cat >"$base" <<EOF
+    cat >"$compilers" <<EOF
 # Made by sweeplet's tools/web_toolchain.sh: Debian's emscripten $emscriptenVersion through the
 # wrappers in emsdk/, for the libraries beside this file.
 set(ENV{EMSDK} $emsdk)
@@ -89,22 +90,9 @@ EOF
 # Made by sweeplet's tools/web_toolchain.sh: the static Qt and libjpeg for WebAssembly beside this
 # file, with Debian's own Qt host tools.
 set(ENV{EMSDK} $emsdk)
-set(QT_CHAINLOAD_TOOLCHAIN_FILE $base)
+set(QT_CHAINLOAD_TOOLCHAIN_FILE $compilers)
 include($prefix/lib/cmake/Qt6/qt.toolchain.cmake)
 EOF
-}
-
-build_jpeg() {
-    cmake -S "$work/libjpeg-turbo" -B "$work/jpeg-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$base" -DCMAKE_INSTALL_PREFIX="$prefix" "${jpegOptions[@]}"
-    cmake --build "$work/jpeg-build" --parallel "$jobs"
-    cmake --install "$work/jpeg-build"
-}
-
-configure_qt() {
-    EMSDK=$emsdk cmake -S "$work/qtbase" -B "$work/qt-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$base" -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qtOptions[@]}"
 }
 
 # With the licence texts of the fonts that Qt puts into every wasm program.
@@ -122,7 +110,6 @@ run_step "writing the toolchain file" write_toolchain
 run_step "building libjpeg" build_jpeg
 run_step "configuring Qt" configure_qt
 exec 3>&2
-export EMSDK=$emsdk
 run_step "building Qt" build_qt
 run_step "installing Qt" install_web_qt
 toolchain_done

@@ -33,6 +33,7 @@ jpegOptions=(-DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -
 qtPatches='^(cve-|upstream_)'
 
 toolchain_cache windows
+compilers=$toolchain
 steps=6
 
 write_toolchain() {
@@ -54,19 +55,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 EOF
-}
-
-build_jpeg() {
-    cmake -S "$work/libjpeg-turbo" -B "$work/jpeg-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" "${jpegOptions[@]}"
-    cmake --build "$work/jpeg-build" --parallel "$jobs"
-    cmake --install "$work/jpeg-build"
-}
-
-configure_qt() {
-    cmake -S "$work/qtbase" -B "$work/qt-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qtOptions[@]}"
 }
 
 echo "Building Qt $qtVersion and libjpeg-turbo $jpegVersion for 64-bit Windows into $prefix" \
