@@ -4,23 +4,14 @@
 #include "vcl/TApplication.h"
 
 #include "vcl/MainLoop.h"
+#include "vcl/ProcessStart.h"
 #include "vcl/StartUpError.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringList>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
-
-#ifdef _WIN32
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPluginLoader>
-#else
-#include <fcntl.h>
-#endif
 
 // The application object lives as long as the process and is never destroyed: Qt may end the
 // process from inside the message loop (when the display goes away), after its own parts are gone
@@ -28,16 +19,6 @@
 TApplication* Application = new TApplication;
 
 namespace {
-// A launcher may start the program with a standard stream closed; the next file or connection
-// opened would then take its number, and a message meant for standard error would go into it.
-void OpenClosedStandardStreams() {
-#ifndef _WIN32
-    for (int stream = 0; stream <= 2; ++stream)
-        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF)
-            open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY);
-#endif
-}
-
 // Qt's messages while it opens the display, held until it is known whether it could: when it
 // cannot, they and Qt's advice give way to one line that names the display that is missing.
 struct HeldMessage {
@@ -66,15 +47,8 @@ QString TriedDisplay(const QString& platform, bool found) {
     return QStringLiteral("the platform \"%1\"").arg(platform);
 }
 
-[[noreturn]] void NoDisplay(const QString& fatal) {
-    static const QRegularExpression tried(
-        QStringLiteral("Could not (load|find) the Qt platform plugin \"([^\"]*)\""));
-    QStringList displays;
-    for (const HeldMessage& message : heldMessages) {
-        const QRegularExpressionMatch match = tried.match(message.text);
-        if (match.hasMatch())
-            displays << TriedDisplay(match.captured(2), match.captured(1) == "load");
-    }
+// Ends the program with one line: the displays it tried, or else Qt's own message.
+[[noreturn]] void EndWithoutDisplay(const QStringList& displays, const QString& fatal = {}) {
     const QString line =
         displays.isEmpty()
             ? fatal
@@ -84,39 +58,17 @@ QString TriedDisplay(const QString& platform, bool found) {
     std::_Exit(1);
 }
 
-#ifdef _WIN32
-// Qt on Windows shows a message box of its own, and waits for the user to close it, before it
-// reports that no platform could be opened: the program's line would come second. Qt is linked in
-// statically there, with its platforms; so a platform asked for that is not among them is known to
-// be missing before Qt starts.
-void RefuseMissingPlatforms() {
-    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (asked.isEmpty())
-        return;
-    QStringList linked;
-    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
-        const QJsonObject metaData = plugin.metaData();
-        if (metaData.value("IID").toString().startsWith(
-                QLatin1StringView("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
-            for (const QJsonValue key :
-                 metaData.value("MetaData").toObject().value("Keys").toArray())
-                linked << key.toString().toLower();
-    }
+[[noreturn]] void NoDisplay(const QString& fatal) {
+    static const QRegularExpression tried(
+        QStringLiteral("Could not (load|find) the Qt platform plugin \"([^\"]*)\""));
     QStringList displays;
-    for (const QString& entry : asked.split(u';', Qt::SkipEmptyParts)) {
-        const QString platform = entry.section(u':', 0, 0).trimmed();
-        if (linked.contains(platform.toLower()))
-            return;
-        displays << TriedDisplay(platform, false);
+    for (const HeldMessage& message : heldMessages) {
+        const QRegularExpressionMatch match = tried.match(message.text);
+        if (match.hasMatch())
+            displays << TriedDisplay(match.captured(2), match.captured(1) == "load");
     }
-    if (displays.isEmpty())
-        return;
-    ReportStartUpError(heldProgramName, heldProgramName +
-                                            ": no display to open the window on; tried " +
-                                            displays.join(" and ").toStdString());
-    std::_Exit(1);
+    EndWithoutDisplay(displays, fatal);
 }
-#endif
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg)
@@ -152,9 +104,12 @@ void TApplication::Initialize(const std::string& programName) {
         return;
     arguments_ = {programName_.data(), nullptr};
     heldProgramName = programName_;
-#ifdef _WIN32
-    RefuseMissingPlatforms();
-#endif
+    if (const QStringList missing = MissingPlatforms(); !missing.isEmpty()) {
+        QStringList displays;
+        for (const QString& platform : missing)
+            displays << TriedDisplay(platform, false);
+        EndWithoutDisplay(displays);
+    }
     releaseTo = qInstallMessageHandler(HoldMessage);
     qtApplication_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
     ReleaseMessages();

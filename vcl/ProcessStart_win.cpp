@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
+#include "vcl/ProcessStart.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+
+// Files on Windows are opened as handles, which never take the place of a standard stream.
+void OpenClosedStandardStreams() {}
+
+// Qt on Windows shows a message box of its own, and waits for the user to close it, before it
+// reports that no platform could be opened: the program's line would come second. Qt is linked in
+// statically there, with its platforms; so a platform asked for that is not among them is known to
+// be missing before Qt starts.
+QStringList MissingPlatforms() {
+    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QStringList linked;
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+        const QJsonObject metaData = plugin.metaData();
+        if (metaData.value("IID").toString().startsWith(
+                QLatin1StringView("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+            for (const QJsonValue key :
+                 metaData.value("MetaData").toObject().value("Keys").toArray())
+                linked << key.toString().toLower();
+    }
+    QStringList missing;
+    for (const QString& entry : asked.split(u';', Qt::SkipEmptyParts)) {
+        const QString platform = entry.section(u':', 0, 0).trimmed();
+        if (linked.contains(platform.toLower()))
+            return {};
+        missing << platform;
+    }
+    return missing;
+}
