@@ -25,7 +25,7 @@ start_wine "$work"
 if [ -n "$setting" ]; then
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Environment]\n"%s"="%s"\n' "${setting%%=*}" \
         "${setting#*=}" >"$work/environment.reg"
-    timeout 60 wine regedit /S "$work/environment.reg"
+    import_registry "$work/environment.reg"
 fi
 boxes() { timeout 5 xdotool search --onlyvisible --name "^$title\$" 2>/dev/null || true; }
 

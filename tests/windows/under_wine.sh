@@ -22,7 +22,7 @@ if [ -n "${SWEEPLET_WINE_DPI:-}" ]; then set_wine_dpi "$SWEEPLET_WINE_DPI"; fi
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Environment]\n'
     env | sed -n 's/^\(QT_[A-Z_]*\)=\(.*\)$/"\1"="\2"/p'
 } >"$work/environment.reg"
-timeout 60 wine regedit /S "$work/environment.reg"
+import_registry "$work/environment.reg"
 status=0
 timeout 600 wine "$@" || status=$?
 if [ $status -ne 0 ]; then echo "under_wine.sh: $1 ended with status $status" >&2; fi

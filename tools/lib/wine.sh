@@ -24,10 +24,21 @@ stop_wine() {
     [ -n "${WINEPREFIX:-}" ] && timeout 20 wineserver -k 2>/dev/null || true
 }
 
+# Puts the settings of a .reg file into the prefix's registry. Wine's regedit says nothing of
+# why it fails; a failure is reported with its status, and the import tried once more.
+import_registry() { # file
+    local status=0
+    timeout 60 wine regedit /S "$1" || status=$?
+    if [ $status -ne 0 ]; then
+        echo "Wine's regedit ended with status $status importing $1; trying once more" >&2
+        timeout 60 wine regedit /S "$1"
+    fi
+}
+
 # Windows' DPI setting, as its display settings set it, for the programs started from then on.
 set_wine_dpi() { # dots per inch
     printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' "$1" \
         >"$TMPDIR/dpi.reg"
-    timeout 60 wine regedit /S "$TMPDIR/dpi.reg"
+    import_registry "$TMPDIR/dpi.reg"
     timeout 60 wineserver -w
 }
