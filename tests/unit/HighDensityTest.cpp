@@ -111,9 +111,11 @@ int CaptionWidth(const QAbstractButton& control, qreal ratio) {
 TEST(HighDensity, EveryCaptionIsDrawnWhole) {
     auto form = ShownForm();
     ASSERT_TRUE(form);
+    // Without the focus mark, and drawn now rather than at the screen's next frame, which the
+    // grab below could come before.
     if (QWidget* focused = QApplication::focusWidget())
         focused->clearFocus();
-    QApplication::processEvents();
+    form->repaint();
     const qreal ratio = form->devicePixelRatio();
     // What the screen shows of the window; the offscreen platform's screen holds only the
     // window's pixels, so there the window is drawn as it draws itself onto the screen.
