@@ -5,8 +5,7 @@
 # web server, with the page and the program, index.html the same page, the licence, a README, and
 # the notices and licence texts of the libraries and fonts linked into sweeplet.wasm, with where
 # their exact sources come from.
-file(STRINGS ${QT6_INSTALL_PREFIX}/sources librarySources)
-list(JOIN librarySources "\n    " librarySources)
+include(LibrarySources)
 execute_process(COMMAND dpkg-query -W -f=\${Version} emscripten
                 OUTPUT_VARIABLE emscriptenVersion COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${PROJECT_SOURCE_DIR}/web/THIRD-PARTY-NOTICES.txt.in

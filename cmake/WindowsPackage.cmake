@@ -4,8 +4,7 @@
 # `make package-windows` makes a portable zip and an installer of what the Windows build
 # installs: the program, its licence, the README, and the notices and licence texts of the
 # libraries linked into it, with where their exact sources come from.
-file(STRINGS ${QT6_INSTALL_PREFIX}/sources librarySources)
-list(JOIN librarySources "\n    " librarySources)
+include(LibrarySources)
 configure_file(${PROJECT_SOURCE_DIR}/desktop/THIRD-PARTY-NOTICES.txt.in THIRD-PARTY-NOTICES.txt @ONLY)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
