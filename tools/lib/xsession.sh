@@ -33,10 +33,34 @@ work_area() {
     return 1
 }
 
+# Whether the program started last still runs, or else its status; its standard error; and the
+# names of the windows on the screen, such as a message box in its place.
+report_program() {
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "The program is still running." >&2
+    else
+        local status=0
+        wait "$pid" || status=$?
+        echo "The program ended with status $status." >&2
+    fi
+    echo "Its standard error:" >&2
+    sed 's/^/    /' "$work/program.log" >&2
+    echo "The windows on the screen, by name:" >&2
+    local shown
+    for shown in $(timeout 5 xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "    $(timeout 5 xdotool getwindowname "$shown" 2>/dev/null)" >&2
+    done
+}
+
 start_program() { # sets pid and window
     "${launcher[@]}" "$program" 2>"$work/program.log" &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1)
+    if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1)
+    then
+        echo "FAILED: no window named sweeplet within 30 s of starting $program" >&2
+        report_program
+        return 1
+    fi
     sleep 0.3
     # Wine makes the X window anew when the window manager takes it on: the window is the one
     # still there a moment later.
