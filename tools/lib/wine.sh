@@ -18,6 +18,9 @@ start_wine() { # dir
         return 1
     fi
     cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+    # wineboot returns while the services it started are still at work on the prefix; the tests
+    # start their programs once those and their server have ended, on a finished prefix.
+    timeout 60 wineserver -w
 }
 
 stop_wine() {
