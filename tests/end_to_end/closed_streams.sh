@@ -26,8 +26,7 @@ for stream in 0 1 2; do
     for provocation in "${provocations[@]}"; do
         what="descriptor $stream closed, ${provocation%%=*} set to provoke a warning"
         start_closed "$stream" "$provocation"
-        window=$(timeout 20 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1) ||
-            true
+        window=$(shown_window '^sweeplet$' 20) || true
         check "$what: the window opens" [ -n "$window" ]
         check "$what: the program finds it open on /dev/null" opened_on_null "$stream"
         if [ -n "$window" ]; then

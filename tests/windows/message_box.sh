@@ -19,6 +19,7 @@ setting=${5:-}
 . "$(dirname "$0")/../lib/checks.sh"
 . "$(dirname "$0")/../../tools/lib/xvfb.sh"
 . "$(dirname "$0")/../../tools/lib/wine.sh"
+. "$(dirname "$0")/../../tools/lib/window.sh"
 make_work
 start_xvfb "$work"
 start_wine "$work"
@@ -39,7 +40,7 @@ check "and shows no message box" [ -z "$(boxes)" ]
 # streams, and waits for it and takes its status.
 timeout 60 wine start /wait /unix "$program" &
 pid=$!
-box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
+box=$(shown_window "^$title\$" 20) || true
 check "without one it shows a message box named after the program" [ -n "$box" ]
 if [ -n "$box" ]; then
     text=$(timeout 30 wine "$reader" "$title" | tr -d '\r') || true

@@ -85,7 +85,7 @@ check "the notices say where the source tarball is" \
 timeout 120 wine "$setup" &
 setupPid=$!
 title="sweeplet $version Setup"
-page=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title" | head -n 1) || true
+page=$(shown_window "^$title" 30) || true
 check "the installer shows its window" [ -n "$page" ]
 if [ -n "$page" ]; then
     xdotool windowactivate --sync "$page" 2>/dev/null || true

@@ -12,8 +12,25 @@
 # window_place: the designed place of the window's frame on the screen, "left top width height".
 # centre WHAT: the middle of its place, "x y"; area WHAT: its place as "width height left top",
 #     the order in which the tests name an area of the screen.
+# shown_window NAME SECONDS: the first visible window of that name (an extended regular
+#     expression), as soon as there is one, within that many seconds; fails if none comes.
 definition=$(dirname "${BASH_SOURCE[0]}")/../../window/Form1.dfm.in
 scale_num=1 scale_den=1
+
+# xdotool's own wait (--sync) ends with an X error when a window it is looking at goes away
+# meanwhile, as Wine's do while they start; each look here is a search of its own.
+shown_window() { # name, seconds
+    local deadline=$((SECONDS + $2)) found
+    while :; do
+        found=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        [ $SECONDS -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
 
 client_area() { # window
     timeout 5 xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/{x=$4}

@@ -55,8 +55,7 @@ report_program() {
 start_program() { # sets pid and window
     "${launcher[@]}" "$program" 2>"$work/program.log" &
     pid=$!
-    if ! window=$(timeout 30 xdotool search --sync --onlyvisible --name '^sweeplet$' | head -n 1)
-    then
+    if ! window=$(shown_window '^sweeplet$' 30); then
         echo "FAILED: no window named sweeplet within 30 s of starting $program" >&2
         report_program
         return 1
