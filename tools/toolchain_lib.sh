@@ -9,7 +9,8 @@
 # A script sets qtOptions, jpegOptions and qtPatches, then calls toolchain_cache KIND [TAG], which
 # prints the toolchain file and ends the script when the cache holds it already. Otherwise it
 # returns holding the lock, with prefix, toolchain, work and logs set and an empty prefix; the
-# script then names in compilers the toolchain file that libjpeg and Qt are compiled with.
+# script then names in compilers the toolchain file that libjpeg and Qt are compiled with,
+# defines write_toolchain, and calls build_toolchain.
 
 qtVersion=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 jpegVersion=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
@@ -67,7 +68,6 @@ toolchain_cache() { # kind (the cache's folder), then a tag for the folder's nam
     trap 'rm -rf "$work"' EXIT
 }
 
-steps=0
 step=0
 log=
 # Runs one step with its output in a log of its own. The step runs in a background subshell, so
@@ -154,7 +154,17 @@ install_qt() {
     echo "libjpeg-turbo $jpegVersion" >>"$prefix/sources"
 }
 
-toolchain_done() {
+# The steps of every toolchain, in order; Qt is installed by the step named (install_qt unless
+# the toolchain adds to it).
+build_toolchain() { # install step
+    steps=6
+    run_step "fetching the Debian sources" fetch_sources
+    run_step "writing the toolchain file" write_toolchain
+    run_step "building libjpeg" build_jpeg
+    run_step "configuring Qt" configure_qt
+    exec 3>&2
+    run_step "building Qt" build_qt
+    run_step "installing Qt" "${1:-install_qt}"
     touch "$prefix/complete"
     echo "Done: $toolchain" >&2
     echo "$toolchain"

@@ -56,7 +56,6 @@ jpegOptions=(-DCMAKE_BUILD_TYPE=MinSizeRel -DENABLE_SHARED=OFF -DENABLE_STATIC=O
 qtPatches='^(cve-|upstream_)'
 
 toolchain_cache web "emscripten-${emscriptenVersion//[:+~]/_}"
-steps=6
 emsdk=$prefix/emsdk
 compilers=$prefix/emscripten.cmake
 export EMSDK=$emsdk
@@ -105,11 +104,4 @@ install_web_qt() {
 
 echo "Building Qt $qtVersion and libjpeg-turbo $jpegVersion for WebAssembly into $prefix" \
     "(once per machine; about 10 minutes on 15 cores)" >&2
-run_step "fetching the Debian sources" fetch_sources
-run_step "writing the toolchain file" write_toolchain
-run_step "building libjpeg" build_jpeg
-run_step "configuring Qt" configure_qt
-exec 3>&2
-run_step "building Qt" build_qt
-run_step "installing Qt" install_web_qt
-toolchain_done
+build_toolchain install_web_qt

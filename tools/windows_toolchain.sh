@@ -34,7 +34,6 @@ qtPatches='^(cve-|upstream_)'
 
 toolchain_cache windows
 compilers=$toolchain
-steps=6
 
 write_toolchain() {
     cat >"$toolchain" <<EOF
@@ -59,11 +58,4 @@ EOF
 
 echo "Building Qt $qtVersion and libjpeg-turbo $jpegVersion for 64-bit Windows into $prefix" \
     "(once per machine; about 4 minutes on 15 cores, 20 on 2)" >&2
-run_step "fetching the Debian sources" fetch_sources
-run_step "writing the toolchain file" write_toolchain
-run_step "building libjpeg" build_jpeg
-run_step "configuring Qt" configure_qt
-exec 3>&2
-run_step "building Qt" build_qt
-run_step "installing Qt" install_qt
-toolchain_done
+build_toolchain
