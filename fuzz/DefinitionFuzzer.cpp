@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         TTestForm form;
-        form.CreateFromDefinition(
-            QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+        form.CreateFromDefinition(std::string_view(reinterpret_cast<const char*>(data), size));
         outcome = "built";
     } catch (const DefinitionError& error) {
         outcome = error.what();

@@ -6,9 +6,9 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
-    CreateFromResource(QStringLiteral(":/window/Form1.dfm"));
+    CreateFromResource(String(":/window/Form1.dfm"));
 }
 
-void TForm1::Button3Click(QObject*) {
+void TForm1::Button3Click(TObject*) {
     Close();
 }

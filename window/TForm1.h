@@ -11,26 +11,12 @@
 #include "vcl/TRadioButton.h"
 
 // The one window: two rooms, the vacuum, the rubbish, and the controls that set up and run the
-// world. Its controls come from window/Form1.dfm.in, which fills each field below by name and
-// binds each event to the handler of that name. The controls are the world's state; see
-// world/WorldState.h.
+// world. Its controls come from window/Form1.dfm.in, which fills each field of the published
+// section by name and binds each event to the handler of that name. The controls are the world's
+// state; see world/WorldState.h.
 class TForm1 : public TForm {
-    Q_OBJECT
-    Q_PROPERTY(TButton* Button1 MEMBER Button1)
-    Q_PROPERTY(TImage* Image3 MEMBER Image3)
-    Q_PROPERTY(TImage* Image1 MEMBER Image1)
-    Q_PROPERTY(TImage* Image2 MEMBER Image2)
-    Q_PROPERTY(TImage* Image4 MEMBER Image4)
-    Q_PROPERTY(TRadioButton* RadioButton1 MEMBER RadioButton1)
-    Q_PROPERTY(TRadioButton* RadioButton2 MEMBER RadioButton2)
-    Q_PROPERTY(TCheckBox* CheckBox1 MEMBER CheckBox1)
-    Q_PROPERTY(TCheckBox* CheckBox2 MEMBER CheckBox2)
-    Q_PROPERTY(TButton* Button3 MEMBER Button3)
-    Q_PROPERTY(TEdit* Edit1 MEMBER Edit1)
-    Q_PROPERTY(TImage* Image5 MEMBER Image5)
-    Q_PROPERTY(TButton* Button2 MEMBER Button2)
+    VCL_PUBLISHED
 
-public:
     TButton* Button1 = nullptr;
     TImage* Image3 = nullptr;
     TImage* Image1 = nullptr;
@@ -45,15 +31,16 @@ public:
     TImage* Image5 = nullptr;
     TButton* Button2 = nullptr;
 
-    Q_INVOKABLE void Button1Click(QObject* Sender);
-    Q_INVOKABLE void Button3Click(QObject* Sender);
-    Q_INVOKABLE void FormCreate(QObject* Sender);
-    Q_INVOKABLE void RadioButton2Click(QObject* Sender);
-    Q_INVOKABLE void RadioButton1Click(QObject* Sender);
-    Q_INVOKABLE void CheckBox2Click(QObject* Sender);
-    Q_INVOKABLE void CheckBox1Click(QObject* Sender);
-    Q_INVOKABLE void Button2Click(QObject* Sender);
+    void Button1Click(TObject* Sender);
+    void Button3Click(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void RadioButton2Click(TObject* Sender);
+    void RadioButton1Click(TObject* Sender);
+    void CheckBox2Click(TObject* Sender);
+    void CheckBox1Click(TObject* Sender);
+    void Button2Click(TObject* Sender);
 
+public:
     TForm1();
 };
 

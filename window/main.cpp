@@ -4,11 +4,9 @@
 #include "vcl/TApplication.h"
 #include "window/TForm1.h"
 
-#include <QGuiApplication>
-
 int main() {
     // Wayland compositors tie the window to its desktop entry, and so to its icon, by this name.
-    QGuiApplication::setDesktopFileName("org.sweeplet.Sweeplet");
+    Application->SetDesktopFileName("org.sweeplet.Sweeplet");
     Application->Initialize("sweeplet");
     Application->CreateForm(Form1);
     Application->Run();

@@ -3,14 +3,12 @@
 
 #include "world/WorldState.h"
 
-#include <QStringList>
-
 using namespace World;
 
 // One run of the vacuum. The four rules are tried in turn, each on the world as the earlier ones
 // left it, so a run may clean the room it starts in, move once, and clean the other.
-void TForm1::Button1Click(QObject*) {
-    QString log;
+void TForm1::Button1Click(TObject*) {
+    String log;
     if (VacuumPosition(*this) == RightRoom && RightRubbish(*this)) {
         SetRightRubbish(*this, false);
         log += "Clean-";
@@ -34,9 +32,8 @@ void TForm1::Button1Click(QObject*) {
     Edit1->SetText(log);
     // A screen reader's user hears what the vacuum did, word by word, and where it now stands,
     // which its picture tells only to one who goes to it; the focus stays on "clean".
-    const QStringList steps = log.split(u'-', Qt::SkipEmptyParts);
-    Announce(
-        (steps.isEmpty() ? QStringLiteral("Nothing to clean") : steps.join(QStringLiteral(", "))) +
-        (VacuumPosition(*this) == LeftRoom ? QStringLiteral(". The vacuum is in the left room.")
-                                           : QStringLiteral(". The vacuum is in the right room.")));
+    const StringList steps = log.split(u'-', SkipEmptyParts);
+    Announce((steps.isEmpty() ? String("Nothing to clean") : steps.join(String(", "))) +
+             (VacuumPosition(*this) == LeftRoom ? String(". The vacuum is in the left room.")
+                                                : String(". The vacuum is in the right room.")));
 }

@@ -18,9 +18,8 @@ inline int VacuumPosition(const TForm1& form) {
 // The vacuum's picture also tells a screen reader which room it stands in.
 inline void SetVacuumPosition(TForm1& form, int position) {
     form.Image2->SetLeft(position);
-    form.Image2->SetAccessibleDescription(position == LeftRoom
-                                              ? QStringLiteral("In the left room")
-                                              : QStringLiteral("In the right room"));
+    form.Image2->SetAccessibleDescription(position == LeftRoom ? String("In the left room")
+                                                               : String("In the right room"));
 }
 
 inline bool LeftRubbish(const TForm1& form) {

@@ -46,7 +46,7 @@ const QByteArray window = "object Test: TTestForm\n"
 
 std::unique_ptr<TTestForm> Read(const QByteArray& definition) {
     auto form = std::make_unique<TTestForm>();
-    form->CreateFromDefinition(definition);
+    form->CreateFromDefinition(definition.toStdString());
     return form;
 }
 
@@ -164,7 +164,7 @@ class BrokenDefinition : public testing::TestWithParam<BadDefinition> {};
 TEST_P(BrokenDefinition, StopsWithAMessageNamingWhatIsWrong) {
     TTestForm form;
     try {
-        form.CreateFromDefinition(GetParam().text);
+        form.CreateFromDefinition(GetParam().text.toStdString());
         ADD_FAILURE() << "the definition was accepted";
     } catch (const DefinitionError& error) {
         EXPECT_STREQ(error.what(), GetParam().message);
@@ -334,7 +334,7 @@ class LimitOfTheDefinition : public testing::TestWithParam<DefinitionAtALimit> {
 
 TEST_P(LimitOfTheDefinition, IsStillRead) {
     try {
-        ParseFormDefinition(GetParam().text);
+        ParseFormDefinition(GetParam().text.toStdString());
     } catch (const DefinitionError& error) {
         ADD_FAILURE() << error.what();
     }
@@ -363,11 +363,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each digit at the edge of its range stands for its own value, in either case.
 TEST(FormDefinition, ReadsTheHexDigitsOfEitherCase) {
-    const ObjectDefinition window = ParseFormDefinition(Definition({}, "    Data = {09AFaf0a}\n"));
+    const ObjectDefinition window =
+        ParseFormDefinition(Definition({}, "    Data = {09AFaf0a}\n").toStdString());
     ASSERT_EQ(window.children.size(), 1u);
     ASSERT_EQ(window.children[0].properties.size(), 1u);
     EXPECT_EQ(window.children[0].properties[0].value,
-              DefinitionValue(QByteArray::fromHex("09afaf0a")));
+              DefinitionValue(Bytes{0x09, 0xaf, 0xaf, 0x0a}));
 }
 
 struct BadResource {
@@ -408,7 +409,7 @@ template <class Form> void CreateOnly() {
 TEST(StartUp, ABrokenDefinitionEndsTheProgramWithAMessageAndStatusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct TBrokenForm : TTestForm {
-        TBrokenForm() { CreateFromDefinition(Definition({}, "    Left = x1\n")); }
+        TBrokenForm() { CreateFromDefinition(Definition({}, "    Left = x1\n").toStdString()); }
     };
     EXPECT_EXIT(CreateOnly<TBrokenForm>(), testing::ExitedWithCode(1),
                 "^layer_tests: cannot create the window TTestForm: line 3: Button1.Left: expects "

@@ -13,18 +13,20 @@
 // it as the program's handlers use theirs, so that a handler run on a window still being read
 // would find the field empty.
 class TTestForm : public TForm {
-    Q_OBJECT
-    Q_PROPERTY(TButton* Button1 MEMBER Button1)
+    VCL_PUBLISHED
+
+    TButton* Button1 = nullptr;
+    void Button1Click(TObject* Sender);
 
 public:
-    TButton* Button1 = nullptr;
     int clicks = 0;
     QString captionAtLastClick;
 
-    Q_INVOKABLE void Button1Click(QObject*) {
-        ++clicks;
-        captionAtLastClick = Button1->Caption();
-    }
     using TForm::CreateFromDefinition;
     using TForm::CreateFromResource;
 };
+
+inline void TTestForm::Button1Click(TObject*) {
+    ++clicks;
+    captionAtLastClick = Button1->Caption();
+}

@@ -19,14 +19,14 @@ namespace {
 ObjectDefinition EmbeddedDefinition() {
     const QResource resource(QStringLiteral(":/window/Form1.dfm"));
     return ParseFormDefinition(
-        QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        std::string_view(reinterpret_cast<const char*>(resource.data()), resource.size()));
 }
 
 // The value the definition gives a property of an object, if it gives one.
 template <class Value>
 std::optional<Value> Defined(const ObjectDefinition& object, const char* property) {
     for (const PropertyDefinition& defined : object.properties)
-        if (defined.name == QLatin1StringView(property))
+        if (defined.name == property)
             if (const auto* value = std::get_if<Value>(&defined.value))
                 return *value;
     return std::nullopt;
@@ -42,20 +42,20 @@ TEST(Window, PlacesEveryControlAsDefined) {
     for (size_t index = 0; index < definition.children.size(); ++index) {
         const ObjectDefinition& defined = definition.children[index];
         QWidget* control = created[qsizetype(index)];
-        EXPECT_EQ(control->objectName(), defined.name) << "created in this order";
-        QRect place(int(Defined<qint64>(defined, "Left").value_or(-1)),
-                    int(Defined<qint64>(defined, "Top").value_or(-1)),
-                    int(Defined<qint64>(defined, "Width").value_or(-1)),
-                    int(Defined<qint64>(defined, "Height").value_or(-1)));
+        EXPECT_EQ(control->objectName().toStdString(), defined.name) << "created in this order";
+        QRect place(int(Defined<std::int64_t>(defined, "Left").value_or(-1)),
+                    int(Defined<std::int64_t>(defined, "Top").value_or(-1)),
+                    int(Defined<std::int64_t>(defined, "Width").value_or(-1)),
+                    int(Defined<std::int64_t>(defined, "Height").value_or(-1)));
         if (control == form.Image2)
             place.moveLeft(RightRoom);
-        EXPECT_EQ(control->geometry(), place) << defined.name.toStdString();
+        EXPECT_EQ(control->geometry(), place) << defined.name;
         const std::optional<Identifier> visible = Defined<Identifier>(defined, "Visible");
-        EXPECT_EQ(!control->isHidden(), !visible || visible->name == "True")
-            << defined.name.toStdString();
-        if (const std::optional<QString> caption = Defined<QString>(defined, "Caption")) {
-            EXPECT_EQ(control->property("Caption").toString(), *caption)
-                << defined.name.toStdString();
+        EXPECT_EQ(!control->isHidden(), !visible || visible->name == "True") << defined.name;
+        if (const std::optional<std::string> caption = Defined<std::string>(defined, "Caption")) {
+            const auto* button = dynamic_cast<const TButtonControl*>(control);
+            ASSERT_NE(button, nullptr) << defined.name;
+            EXPECT_EQ(button->Caption().toStdString(), *caption) << defined.name;
         }
     }
     EXPECT_EQ(form.Edit1->Text(), "");

@@ -11,10 +11,9 @@
 // the window's default, so Enter presses only the button that has the focus.
 class TButton : public QPushButton, public TButtonControl {
     Q_OBJECT
-    VCL_BUTTON_CONTROL_PROPERTIES
 
 public:
-    Q_INVOKABLE explicit TButton(QWidget* owner);
+    explicit TButton(QWidget* owner);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

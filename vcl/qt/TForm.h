@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "vcl/Published.h"
+#include "vcl/TColor.h"
 #include "vcl/TNotifyEvent.h"
 #include "vcl/TPicture.h"
 #include "vcl/TScaledWindow.h"
@@ -11,24 +13,11 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
-
-namespace Vcl {
-Q_NAMESPACE
-
-enum TColor { clBtnFace, clWindow, clWindowText };
-Q_ENUM_NS(TColor)
-
-enum TFontCharset { DEFAULT_CHARSET };
-Q_ENUM_NS(TFontCharset)
-} // namespace Vcl
+#include <string_view>
 
 // A window's font. A height below zero is in pixels, above zero in points.
 class TFont : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(Vcl::TFontCharset Charset READ Charset WRITE SetCharset)
 
 public:
     explicit TFont(QObject* owner);
@@ -65,16 +54,6 @@ private:
 // scale that fits it: its controls, their pictures and its font in proportion.
 class TForm : public QWidget, public TScaledWindow {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)
-    Q_PROPERTY(int Top READ Top WRITE SetTop)
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(Vcl::TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(TFont* Font READ Font CONSTANT)
-    Q_PROPERTY(TPicture* Icon READ Icon CONSTANT)
-    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
-    Q_PROPERTY(TNotifyEvent OnCreate READ OnCreate WRITE SetOnCreate)
 
 public:
     TForm();
@@ -101,6 +80,10 @@ public:
     TNotifyEvent OnCreate() const { return onCreate_; }
     void SetOnCreate(const TNotifyEvent& onCreate) { onCreate_ = onCreate; }
 
+    // What the class publishes to its definition; a class with a VCL_PUBLISHED section
+    // publishes its own.
+    virtual const PublishedClass& Published() const;
+
     void Close() { close(); }
     // Tells a screen reader's user the message at once, wherever the focus is; shows nothing.
     void Announce(const QString& message);
@@ -110,7 +93,7 @@ public:
 protected:
     // Builds the controls from the window definition's text, then fires OnCreate. Throws a
     // DefinitionError that names what the definition got wrong.
-    void CreateFromDefinition(QByteArrayView definition);
+    void CreateFromDefinition(std::string_view definition);
     // The same from the definition embedded as the Qt resource of that path, which must be
     // stored uncompressed: it is read where it lies.
     void CreateFromResource(const QString& path);

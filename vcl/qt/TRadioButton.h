@@ -14,11 +14,9 @@
 // order, Up and Left to the previous one, round the group, and select it as a click does.
 class TRadioButton : public QRadioButton, public TButtonControl {
     Q_OBJECT
-    VCL_BUTTON_CONTROL_PROPERTIES
-    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
 
 public:
-    Q_INVOKABLE explicit TRadioButton(QWidget* owner);
+    explicit TRadioButton(QWidget* owner);
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);

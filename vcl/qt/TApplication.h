@@ -19,6 +19,8 @@ public:
     // Starts Qt with the program's name as its whole command line, since the program takes no
     // arguments; the name also begins the message of a window that cannot be created.
     void Initialize(const std::string& programName);
+    // The name of the program's desktop entry, by which a Wayland compositor finds its icon.
+    void SetDesktopFileName(const String& name) { QGuiApplication::setDesktopFileName(name); }
 
     // A window whose definition is wrong ends the program with a message and status 1.
     template <class Form> void CreateForm(Form*& reference) {
@@ -27,7 +29,7 @@ public:
             reference = form.get();
             forms_.push_back(std::move(form));
         } catch (const DefinitionError& error) {
-            Abort(Form::staticMetaObject.className(), error);
+            Abort(Form::publishedClass.name, error);
         }
     }
 

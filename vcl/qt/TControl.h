@@ -90,26 +90,6 @@ private:
     TNotifyEvent onClick_;
 };
 
-// The lines that make these properties reachable by name from the window definition.
-#define VCL_CONTROL_PROPERTIES                                                                     \
-    Q_PROPERTY(int Left READ Left WRITE SetLeft)                                                   \
-    Q_PROPERTY(int Top READ Top WRITE SetTop)                                                      \
-    Q_PROPERTY(int Width READ Width WRITE SetWidth)                                                \
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)                                             \
-    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)                                         \
-    Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)                 \
-    Q_PROPERTY(                                                                                    \
-        QString AccessibleDescription READ AccessibleDescription WRITE SetAccessibleDescription)
-
-#define VCL_WINCONTROL_PROPERTIES                                                                  \
-    VCL_CONTROL_PROPERTIES                                                                         \
-    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-
-#define VCL_BUTTON_CONTROL_PROPERTIES                                                              \
-    VCL_WINCONTROL_PROPERTIES                                                                      \
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)                                      \
-    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
-
 // Qt's own setters of what these properties hold, which a control class names in its private
 // part: they would bypass the layer's rules (Qt's setChecked cannot clear a radio button), so the
 // program and its tests change a control through its properties alone. The layer reaches them

@@ -12,11 +12,9 @@
 // the control's rectangle toggles it.
 class TCheckBox : public QCheckBox, public TButtonControl {
     Q_OBJECT
-    VCL_BUTTON_CONTROL_PROPERTIES
-    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
 
 public:
-    Q_INVOKABLE explicit TCheckBox(QWidget* owner);
+    explicit TCheckBox(QWidget* owner);
 
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked);

@@ -7,6 +7,7 @@
 #include "vcl/DescriptionSignal.h"
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
+#include "vcl/TImage.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -183,14 +184,15 @@ QAccessibleInterface* LayerAccessible(const QString& className, QObject* object)
     if (makingInner || !widget)
         return nullptr;
     QAccessibleInterface* inner = nullptr;
-    // A screen reader meets a form as a window of its own, not as a pane inside one, and each
-    // control as its class says.
+    // A screen reader meets a form as a window of its own, not as a pane inside one, a picture
+    // as an image with the name and description it carries, and the other controls as the Qt
+    // controls they are.
     if (className == QLatin1StringView(TForm::staticMetaObject.className()))
         inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Window));
-    else if (const ControlClass* control = FindControlClass(className))
-        inner = control->accessibleRole
-                    ? Inner(object, new QAccessibleWidget(widget, *control->accessibleRole))
-                    : Inner(object);
+    else if (className == QLatin1StringView(TImage::staticMetaObject.className()))
+        inner = Inner(object, new QAccessibleWidget(widget, QAccessible::Graphic));
+    else if (FindControlClass(className.toStdString()))
+        inner = Inner(object);
     return inner ? new ScreenPixelAccessible(inner) : nullptr;
 }
 } // namespace

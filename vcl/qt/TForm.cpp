@@ -164,7 +164,12 @@ void TForm::ApplyColor() {
     setPalette(palette);
 }
 
-void TForm::CreateFromDefinition(QByteArrayView definition) {
+const PublishedClass& TForm::Published() const {
+    static const PublishedClass nothing = {"TForm", {}, {}};
+    return nothing;
+}
+
+void TForm::CreateFromDefinition(std::string_view definition) {
     ReadForm(*this, ParseFormDefinition(definition));
     if (onCreate_)
         onCreate_(this);
@@ -181,7 +186,7 @@ void TForm::CreateFromResource(const QString& path) {
                 .arg(path)
                 .toStdString());
     CreateFromDefinition(
-        QByteArrayView(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        std::string_view(reinterpret_cast<const char*>(resource.data()), resource.size()));
 }
 
 // While the window manager takes the window into its frame, the margins Qt reports for a moment

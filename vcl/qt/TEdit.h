@@ -10,11 +10,9 @@
 // A single-line text box that the user can edit.
 class TEdit : public QLineEdit, public TWinControl {
     Q_OBJECT
-    VCL_WINCONTROL_PROPERTIES
-    Q_PROPERTY(QString Text READ Text WRITE SetText)
 
 public:
-    Q_INVOKABLE explicit TEdit(QWidget* owner);
+    explicit TEdit(QWidget* owner);
 
     QString Text() const { return text(); }
     void SetText(const QString& text);

@@ -12,11 +12,9 @@
 // corner, clipped to the control; a hidden control draws nothing.
 class TImage : public QWidget, public TControl {
     Q_OBJECT
-    VCL_CONTROL_PROPERTIES
-    Q_PROPERTY(TPicture* Picture READ Picture CONSTANT)
 
 public:
-    Q_INVOKABLE explicit TImage(QWidget* owner);
+    explicit TImage(QWidget* owner);
 
     TPicture* Picture() const { return picture_; }
 
