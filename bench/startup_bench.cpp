@@ -59,8 +59,9 @@ QByteArray Asset(const char* name) {
     return file.readAll();
 }
 
-QByteArray Definition() {
-    return QResource(QStringLiteral(":/window/Form1.dfm")).uncompressedData();
+std::string_view Definition() {
+    const QResource resource(QStringLiteral(":/window/Form1.dfm"));
+    return {reinterpret_cast<const char*>(resource.data()), size_t(resource.size())};
 }
 
 // The picture files, read once: the program, too, has its pictures in memory when it starts.
@@ -178,9 +179,12 @@ std::vector<QByteArray> PictureBlocks() {
     std::vector<QByteArray> blocks;
     for (const ObjectDefinition& child : ParseFormDefinition(Definition()).children)
         for (const PropertyDefinition& property : child.properties)
-            if (const auto* bytes = std::get_if<QByteArray>(&property.value))
-                if (std::find(blocks.begin(), blocks.end(), *bytes) == blocks.end())
-                    blocks.push_back(*bytes);
+            if (const auto* bytes = std::get_if<Bytes>(&property.value)) {
+                const QByteArray block(reinterpret_cast<const char*>(bytes->data()),
+                                       qsizetype(bytes->size()));
+                if (std::find(blocks.begin(), blocks.end(), block) == blocks.end())
+                    blocks.push_back(block);
+            }
     return blocks;
 }
 
