@@ -5,6 +5,7 @@
 # the installer.
 add_executable(broken_window windows/BrokenWindow.cpp unit/TestForm.h)
 target_link_libraries(broken_window PRIVATE vcl)
+vcl_publish(broken_window tests/unit/TestForm.h)
 set_target_properties(broken_window PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON)
 add_executable(read_message_box windows/ReadMessageBox.cpp)
 target_link_options(read_message_box PRIVATE -municode)
