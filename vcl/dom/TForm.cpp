@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
+#include "vcl/TForm.h"
+
+#include "vcl/Elements.h"
+#include "vcl/EmbeddedFile.h"
+#include "vcl/FormReader.h"
+#include "vcl/TApplication.h"
+#include "vcl/TControl.h"
+#include "vcl/TRadioButton.h"
+
+#include <algorithm>
+#include <climits>
+#include <emscripten/eventloop.h>
+
+using emscripten::val;
+
+namespace {
+// The page's icon link, made when the page has none.
+val PageIconLink() {
+    val link = Elements::Document().call<val>("querySelector", std::string("link[rel~=icon]"));
+    if (link.isNull()) {
+        link = Elements::Create("link");
+        link.set("rel", std::string("icon"));
+        Elements::Document()["head"].call<void>("append", link);
+    }
+    return link;
+}
+} // namespace
+
+TForm::TForm()
+    : element_(Elements::Create("section")), said_(Elements::Create("p")),
+      font_(std::make_unique<TFont>()), icon_(std::make_unique<TPicture>()) {
+    element_.set("className", std::string("vcl-form"));
+    said_.set("id", std::string("sweeplet-said"));
+    said_.set("className", std::string("vcl-said"));
+    said_.call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
+    font_->SetOnChange([this] { ApplyFont(); });
+    icon_->SetOnChange([this] { ApplyIcon(); });
+    ApplyFont();
+    Elements::SetStyle(element_, "background-color", CssColor(color_));
+}
+
+TForm::~TForm() {
+    if (sayTimer_)
+        emscripten_clear_timeout(sayTimer_);
+    for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
+        delete *control;
+    if (!pageIcon_.isUndefined())
+        PageIconLink().set("href", pageIcon_);
+    element_.call<void>("remove");
+    said_.call<void>("remove");
+}
+
+void TForm::SetCaption(const String& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    Elements::SetAttribute(element_, "aria-label", caption);
+    Elements::Document().set("title", caption.toStdString());
+}
+
+void TForm::SetWidth(int width) {
+    if (width == width_)
+        return;
+    width_ = width;
+    Elements::SetStyle(element_, "width", Elements::Pixels(width));
+}
+
+void TForm::SetHeight(int height) {
+    if (height == height_)
+        return;
+    height_ = height;
+    Elements::SetStyle(element_, "height", Elements::Pixels(height));
+}
+
+void TForm::SetColor(Vcl::TColor color) {
+    if (color == color_)
+        return;
+    color_ = color;
+    Elements::SetStyle(element_, "background-color", CssColor(color));
+}
+
+void TForm::ApplyFont() {
+    Elements::SetStyle(element_, "font-family", font_->CssFamily());
+    Elements::SetStyle(element_, "font-size", font_->CssSize());
+    Elements::SetStyle(element_, "color", CssColor(font_->Color()));
+}
+
+// The page's own icon stands until the window's comes, and again once the window is gone.
+void TForm::ApplyIcon() {
+    val link = PageIconLink();
+    if (pageIcon_.isUndefined())
+        pageIcon_ = link["href"];
+    link.set("href", icon_->Url());
+}
+
+void TForm::Renamed() {
+    element_.set("id", Name());
+    for (TControl* control : controls_)
+        if (auto* radio = dynamic_cast<TRadioButton*>(control))
+            radio->SetGroup(Name());
+}
+
+void TForm::Insert(TControl& control) {
+    controls_.push_back(&control);
+    element_.call<void>("append", control.Element());
+}
+
+void TForm::ArrangeTabOrder() {
+    std::vector<TWinControl*> order;
+    for (TControl* control : controls_)
+        if (auto* winControl = dynamic_cast<TWinControl*>(control))
+            order.push_back(winControl);
+    const auto place = [](const TWinControl* control) {
+        return control->TabOrder() < 0 ? INT_MAX : control->TabOrder();
+    };
+    std::stable_sort(order.begin(), order.end(), [&place](const auto* one, const auto* other) {
+        return place(one) < place(other);
+    });
+    for (const TWinControl* control : order)
+        element_.call<void>("append", control->Element());
+}
+
+void TForm::Show() {
+    val page = Elements::ById("sweeplet");
+    if (page.isNull())
+        page = Elements::Document()["body"];
+    page.call<void>("append", element_);
+    page.call<void>("append", said_);
+    // The control of the lowest TabOrder, none of -1 before it, as on the desktop.
+    std::vector<const TWinControl*> order;
+    for (const TControl* control : controls_)
+        if (const auto* winControl = dynamic_cast<const TWinControl*>(control);
+            winControl && winControl->Visible())
+            order.push_back(winControl);
+    if (const auto first = std::min_element(order.begin(), order.end(),
+                                            [](const auto* one, const auto* other) {
+                                                return unsigned(one->TabOrder()) <
+                                                       unsigned(other->TabOrder());
+                                            });
+        first != order.end())
+        (*first)->SetFocus();
+}
+
+void TForm::Close() {
+    element_.call<void>("remove");
+    said_.call<void>("remove");
+    Application->Closed(*this);
+}
+
+// A message the same as the last is heard again only if the region changes: it is emptied at
+// once and filled a moment later, once the browser has told the screen reader of the empty one.
+void TForm::Announce(const String& message) {
+    pending_ = message;
+    Elements::SetText(said_, String());
+    if (sayTimer_)
+        emscripten_clear_timeout(sayTimer_);
+    sayTimer_ = emscripten_set_timeout(&TForm::SayPending, 100, this);
+}
+
+void TForm::SayPending(void* form) {
+    auto& self = *static_cast<TForm*>(form);
+    self.sayTimer_ = 0;
+    Elements::SetText(self.said_, self.pending_);
+}
+
+const PublishedClass& TForm::Published() const {
+    static const PublishedClass nothing = {"TForm", {}, {}};
+    return nothing;
+}
+
+void TForm::CreateFromDefinition(std::string_view definition) {
+    ReadForm(*this, ParseFormDefinition(definition));
+    if (onCreate_)
+        onCreate_(this);
+}
+
+void TForm::CreateFromResource(const String& path) {
+    const EmbeddedFile* file = EmbeddedFile::Find(path.toStdString());
+    if (!file)
+        throw DefinitionError("no resource " + path.toStdString());
+    CreateFromDefinition(file->Data());
+}
