@@ -20,7 +20,7 @@ class TTestForm : public TForm {
 
 public:
     int clicks = 0;
-    QString captionAtLastClick;
+    String captionAtLastClick;
 
     using TForm::CreateFromDefinition;
     using TForm::CreateFromResource;

@@ -7,7 +7,7 @@
 
 namespace {
 struct TBrokenForm : TTestForm {
-    TBrokenForm() { CreateFromResource(QStringLiteral(":/window/Form1.dfm")); }
+    TBrokenForm() { CreateFromResource(String(":/window/Form1.dfm")); }
 };
 } // namespace
 
