@@ -1,74 +1,92 @@
 // SPDX-FileCopyrightText: 2026 sweeplet developers
 // SPDX-License-Identifier: MIT
 
-// Loads the program into the page through Qt's loader and shows what becomes of it: loading,
-// running, ended by "exit", or stopped with the one line that says why.
+// Starts the program in the page and keeps its window fitted to it. The program builds its window
+// itself, as elements of #sweeplet, and says on the page when it cannot start or has ended; this
+// script loads it, says why when it cannot be loaded, starts it again when asked, from the module
+// it compiled once, and scales the window down on a page narrower than it.
 'use strict';
-(function () {
+(() => {
   const program = document.documentElement.dataset.program;
-  const canvas = document.getElementById('window');
-  const loadingText = document.getElementById('loading-text');
-  const messageText = document.getElementById('message-text');
-  const log = document.getElementById('log');
-  let reason; // the line the program gave for stopping, if it gave one
+  const page = document.getElementById('sweeplet');
+  const loading = document.getElementById('sweeplet-loading');
+  const error = document.getElementById('sweeplet-error');
+  const ended = document.getElementById('sweeplet-ended');
+  let compiled; // the program's WebAssembly.Module, fetched and compiled once
 
-  function show(state, message) {
-    document.body.dataset.state = state;
-    if (message !== undefined) messageText.textContent = message;
+  function stop(line) {
+    loading.hidden = true;
+    ended.hidden = true;
+    error.textContent = line;
+    error.hidden = false;
+    console.error(line);
   }
 
-  window.addEventListener('sweeplet-text', (event) => { log.textContent = event.detail; });
-  window.addEventListener('sweeplet-error', (event) => { reason = event.detail; });
-  window.addEventListener('sweeplet-ended', () => {
-    show('ended', 'sweeplet has ended.');
-    // Once the key or click that ended it is over, so that it does not press this button too.
-    setTimeout(() => document.getElementById('again').focus(), 0);
-  });
-  document.getElementById('again').addEventListener('click', () => location.reload());
+  function loadScript(name) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = name;
+      script.addEventListener('load', resolve);
+      script.addEventListener('error', () => reject(new Error(`${name} is missing`)));
+      document.head.append(script);
+    });
+  }
 
-  const loader = QtLoader({
-    canvasElements: [canvas],
-    stdoutEnabled: true,
-    stderrEnabled: true,
-    showLoader(state) {
-      show('loading');
-      loadingText.textContent = state === 'Compiling' ? 'Starting sweeplet…' : 'Loading sweeplet…';
-    },
-    showError(text) {
-      const what = String(text).replace(/^Error: /, '');
-      if (/ is not supported$/.test(what))
-        show('error', `sweeplet cannot run in this browser: ${what}.`);
-      else if (location.protocol === 'file:')
-        show('error', 'sweeplet needs a web server: opened as a file, the page may not load ' +
-          'sweeplet.js and sweeplet.wasm.');
-      else
-        show('error', `sweeplet could not be loaded: ${what}`);
-    },
-    showExit(crashed, exitCode) {
-      if (reason !== undefined)
-        show('error', reason);
-      else if (crashed)
-        show('error', `sweeplet stopped: ${loader.exitText}`);
-      else
-        show('ended', `sweeplet has ended (status ${exitCode}).`);
-    },
-    showCanvas() {
-      show('running');
-      canvas.focus();
-    },
-  });
-  // The runtime's end: "exit" (status 0) or a program that could not start. Qt's loader would
-  // return from here, where emscripten expects the runtime to stop by the exception it is given,
-  // and the program would run on past its end.
-  self.moduleConfig.quit = (status, exception) => {
-    if (status === 0)
-      show('ended', 'sweeplet has ended.');
-    else
-      show('error', reason !== undefined ? reason : `sweeplet stopped with status ${status}.`);
-    throw exception;
-  };
-  // Standard error goes to the console as errors, where a developer looks for them. (Qt's loader
-  // keeps the emscripten module's settings in the page's global moduleConfig.)
-  self.moduleConfig.printErr = (text) => console.error(text);
-  loader.loadEmscriptenModule(program);
+  async function compile(name) {
+    let response;
+    try {
+      response = await fetch(name);
+    } catch (failure) {
+      throw new Error(`${name} cannot be fetched (${failure.message})`);
+    }
+    if (!response.ok) throw new Error(`${name} is missing (${response.status} ${response.statusText})`);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+
+  // Each start is a new instance of the compiled module, with memory of its own: nothing of the
+  // ended one stays, and nothing is fetched again.
+  function start() {
+    ended.hidden = true;
+    loading.hidden = false;
+    self.sweepletProgram({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then(
+          (instance) => receive(instance, compiled),
+          (failure) => stop(`sweeplet could not be started: ${failure.message}`));
+        return {};
+      },
+      printErr: (text) => console.error(text),
+      onAbort: (what) => stop(`sweeplet stopped: ${what}`),
+    }).catch(() => {}); // an abort has said why already
+  }
+
+  // The designed size of the window stands while the page is wide enough; on a narrower one, or
+  // a phone turned, it is zoomed down to the page's width, and up again as the page widens.
+  function fit() {
+    const form = page.querySelector('.vcl-form');
+    if (!form) return;
+    const style = getComputedStyle(page);
+    const room = page.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const scale = Math.min(1, room / parseFloat(form.style.width));
+    if (scale < 1) form.style.setProperty('zoom', String(scale));
+    else form.style.removeProperty('zoom');
+  }
+  new ResizeObserver(fit).observe(page);
+  new MutationObserver(fit).observe(page, { childList: true });
+
+  document.getElementById('sweeplet-again').addEventListener('click', start);
+
+  if (location.protocol === 'file:') {
+    stop(`sweeplet needs a web server: opened as a file, the page may not load ${program}.js ` +
+      `and ${program}.wasm.`);
+  } else if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
+    stop('sweeplet cannot run in this browser: WebAssembly is not supported.');
+  } else {
+    Promise.all([loadScript(`${program}.js`), compile(`${program}.wasm`)]).then(
+      ([, module]) => {
+        compiled = module;
+        start();
+      },
+      (failure) => stop(`sweeplet could not be loaded: ${failure.message}.`));
+  }
 })();
