@@ -82,7 +82,9 @@ void TWinControl::SetTabOrder(int tabOrder) {
 }
 
 void TWinControl::SetFocus() const {
-    focusable_.call<void>("focus");
+    val options = val::object();
+    options.set("preventScroll", true);
+    focusable_.call<void>("focus", options);
 }
 
 TButtonControl::TButtonControl(TForm& owner, val element, val input)

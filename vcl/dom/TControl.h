@@ -70,6 +70,8 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder);
 
+    // Gives the control the focus where the page stands: the window's first focus leaves a page
+    // taller than the screen at its top.
     void SetFocus() const;
 
 protected:

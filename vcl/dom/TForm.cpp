@@ -47,8 +47,6 @@ TForm::~TForm() {
         emscripten_clear_timeout(sayTimer_);
     for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
         delete *control;
-    if (!pageIcon_.isUndefined())
-        PageIconLink().set("href", pageIcon_);
     element_.call<void>("remove");
     said_.call<void>("remove");
 }
@@ -88,12 +86,10 @@ void TForm::ApplyFont() {
     Elements::SetStyle(element_, "color", CssColor(font_->Color()));
 }
 
-// The page's own icon stands until the window's comes, and again once the window is gone.
+// The page's own icon stands until the window's comes; the window's stays when it is gone, as
+// the browser holds it already and would fetch the page's again.
 void TForm::ApplyIcon() {
-    val link = PageIconLink();
-    if (pageIcon_.isUndefined())
-        pageIcon_ = link["href"];
-    link.set("href", icon_->Url());
+    PageIconLink().set("href", icon_->Url());
 }
 
 void TForm::Renamed() {

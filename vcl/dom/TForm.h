@@ -96,5 +96,4 @@ private:
     TNotifyEvent onCreate_;
     String pending_;
     long sayTimer_ = 0;
-    emscripten::val pageIcon_ = emscripten::val::undefined();
 };
