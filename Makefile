@@ -8,7 +8,9 @@ JOBS := $(shell nproc)
 
 # The Debian packages, each named once, in sets by what needs them; a target installs the sets it
 # names below.
-BUILD_PACKAGES := cmake make g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
+# What configures and drives every build, the desktop's and the other platforms'.
+BUILD_TOOL_PACKAGES := cmake make
+BUILD_PACKAGES := $(BUILD_TOOL_PACKAGES) g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
 RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
 # A private X server under openbox, the window driven and read back: what make screenshot uses.
 SESSION_PACKAGES := xvfb openbox imagemagick xdotool wmctrl x11-utils
@@ -17,18 +19,20 @@ END_TO_END_PACKAGES := xclip xauth procps
 TEST_PACKAGES := libgtest-dev weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi \
 	orca speech-dispatcher
 # Debian's package tools, which make the Debian package and fetch the Debian sources of the Qt
-# and libjpeg that the Windows and web builds link.
+# and libjpeg that the Windows build links.
 DPKG_PACKAGES := dpkg-dev
 RELEASE_PACKAGES := file lintian desktop-file-utils appstream reuse git
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
-# What builds Qt and libjpeg for another platform from Debian's sources, with Debian's own Qt
-# tools.
-CROSS_PACKAGES := ninja-build qt6-base-dev-tools patch perl
+# The build tool of the builds for other platforms.
+CROSS_BUILD_PACKAGES := ninja-build
+# What builds Qt and libjpeg for Windows from Debian's sources, with Debian's own Qt tools.
+CROSS_PACKAGES := $(CROSS_BUILD_PACKAGES) qt6-base-dev-tools patch perl
 # The Windows build: the MinGW-w64 cross compiler; Wine, its fonts and NSIS to test and package it.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
 	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 nasm
 WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
-# The web build: Debian's emscripten; Chromium and node to test it in the browser (npm, the
+# The web build: Debian's emscripten, and nothing of Qt or libjpeg (the browser shows the
+# controls and decodes the pictures); Chromium and node to test it in the browser (npm, the
 # package manager for the tests' puppeteer-core, comes with node on some machines and is
 # installed when missing).
 WEB_PACKAGES := emscripten
@@ -41,8 +45,8 @@ TESTING = OFF
 TESTED = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) \
 	$(TEST_PACKAGES)
 WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WINDOWS_PACKAGES)
-WEB_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WEB_PACKAGES)
-WEB_TESTED = $(WEB_BUILT) $(RUN_PACKAGES) $(WEB_TEST_PACKAGES)
+WEB_BUILT = $(BUILD_TOOL_PACKAGES) $(CROSS_BUILD_PACKAGES) $(WEB_PACKAGES)
+WEB_TESTED = $(WEB_BUILT) $(WEB_TEST_PACKAGES)
 WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
 build check test: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 build check test: TESTING = ON
@@ -134,26 +138,30 @@ windows package-windows test-windows: deps
 		cd $(WINDOWS_BUILD) && cpack)
 	$(if $(filter test-windows,$@),cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS))
 
-# The web build in build-web/: sweeplet.html with sweeplet.js, sweeplet.wasm and Qt's loader,
-# qtloader.js; package-web zips it as build-web/sweeplet-VERSION-web.zip, and test-web runs its
-# tests in headless Chromium. The first run builds the static Qt and libjpeg for WebAssembly it
-# links into the user's cache (about 10 minutes on 15 cores); later runs find them there.
-# bench-web measures the first frame against a bare Qt window built with the same Qt and served
-# the same way, what the page transfers, and the first frame over slower links.
+# The web build in build-web/: sweeplet.html with sweeplet.js and sweeplet.wasm, built by Debian's
+# emscripten with the layer's browser backend, which makes the window of the page's own elements;
+# package-web zips it as build-web/sweeplet-VERSION-web.zip, and test-web runs its tests in
+# headless Chromium. bench-web measures what the page transfers and its first frame, over
+# loopback and slower links. A build-web configured otherwise, as with Qt for WebAssembly, is
+# configured afresh.
 WEB_BUILD := build-web
+WEB_TOOLCHAIN := /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+# emcc's JavaScript tools need Debian's node modules, which a node of another build on PATH does
+# not search.
+WEB_ENVIRONMENT := NODE_PATH=/usr/share/nodejs
 web package-web test-web bench-web: deps
 	$(if $(filter test-web bench-web,$@),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
-	toolchain=$$(tools/web_toolchain.sh $(JOBS)) && \
 	fresh= && if [ -f $(WEB_BUILD)/CMakeCache.txt ] && \
-		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$$toolchain" $(WEB_BUILD)/CMakeCache.txt; then \
+		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$(WEB_TOOLCHAIN)" $(WEB_BUILD)/CMakeCache.txt; then \
 		fresh=--fresh; \
 	fi && \
 	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ] || [ -n "$$fresh" ]; then \
-		cmake $$fresh -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
-			-DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=$(TESTING) \
-			$(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON); \
+		$(WEB_ENVIRONMENT) cmake $$fresh -S . -B $(WEB_BUILD) -G Ninja \
+			-DCMAKE_TOOLCHAIN_FILE=$(WEB_TOOLCHAIN) -DCMAKE_BUILD_TYPE=MinSizeRel \
+			-DBUILD_TESTING=$(TESTING) $(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON); \
 	fi
-	cmake --build $(WEB_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
+	$(WEB_ENVIRONMENT) cmake --build $(WEB_BUILD) -j $(JOBS) \
+		$(if $(filter ON,$(TESTING)),,--target sweeplet)
 	$(if $(filter package-web test-web,$@),cmake --build $(WEB_BUILD) --target package_web)
 	$(if $(filter test-web,$@),cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS))
 	$(if $(filter bench-web,$@),NODE_PATH=$(WEB_BUILD)/tests/web/node_modules \

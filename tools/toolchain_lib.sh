@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 #
-# What the cross toolchains share, sourced by tools/windows_toolchain.sh and tools/web_toolchain.sh:
-# the cache folder named by the versions and the option set, a lock that lets one build at a time
+# The steps of a cross toolchain, sourced by tools/windows_toolchain.sh, kept apart for the next
+# one: the cache folder named by the versions and the option set, a lock that lets one build at a time
 # fill it, the signed fetch of Debian's qt6-base and libjpeg-turbo sources, numbered steps with a
 # log each, Qt's build progress and the licence texts that travel with every package.
 #
