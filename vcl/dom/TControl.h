@@ -40,6 +40,9 @@ public:
 
     emscripten::val Element() const { return element_; }
 
+    // What the control does once its window is on the page.
+    virtual void WindowShown() {}
+
 protected:
     TForm& Owner() const { return owner_; }
     void Renamed() override;

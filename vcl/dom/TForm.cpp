@@ -86,10 +86,11 @@ void TForm::ApplyFont() {
     Elements::SetStyle(element_, "color", CssColor(font_->Color()));
 }
 
-// The page's own icon stands until the window's comes; the window's stays when it is gone, as
-// the browser holds it already and would fetch the page's again.
+// The page's own icon stands until the window is on the page with its own; the window's stays
+// when it is gone, as the browser holds it already and would fetch the page's again.
 void TForm::ApplyIcon() {
-    PageIconLink().set("href", icon_->Url());
+    if (shown_ && !icon_->Url().empty())
+        PageIconLink().set("href", icon_->Url());
 }
 
 void TForm::Renamed() {
@@ -125,6 +126,10 @@ void TForm::Show() {
         page = Elements::Document()["body"];
     page.call<void>("append", element_);
     page.call<void>("append", said_);
+    shown_ = true;
+    ApplyIcon();
+    for (TControl* control : controls_)
+        control->WindowShown();
     // The control of the lowest TabOrder, none of -1 before it, as on the desktop.
     std::vector<const TWinControl*> order;
     for (const TControl* control : controls_)

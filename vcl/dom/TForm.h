@@ -94,6 +94,7 @@ private:
     std::unique_ptr<TPicture> icon_;
     int pixelsPerInch_ = 96;
     TNotifyEvent onCreate_;
+    bool shown_ = false;
     String pending_;
     long sayTimer_ = 0;
 };

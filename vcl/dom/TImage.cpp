@@ -9,5 +9,19 @@ TImage::TImage(TForm* owner)
     : TControl(*owner, Elements::Create("img")), picture_(std::make_unique<TPicture>()) {
     // A picture with no name yet is left out by a screen reader, not read by its address.
     Element().set("alt", std::string());
-    picture_->SetOnChange([this] { Element().set("src", picture_->Url()); });
+    picture_->SetOnChange([this] {
+        if (windowShown_)
+            ShowPicture();
+    });
+}
+
+// The browser is handed the picture once the window is on the page: a window that cannot be built
+// is gone, and its pictures' URLs with it, before the browser would have read them.
+void TImage::WindowShown() {
+    windowShown_ = true;
+    ShowPicture();
+}
+
+void TImage::ShowPicture() {
+    Elements::SetAttribute(Element(), "src", String(picture_->Url()));
 }

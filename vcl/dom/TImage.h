@@ -17,9 +17,14 @@ public:
 
     TPicture* Picture() const { return picture_.get(); }
 
+    void WindowShown() override;
+
 protected:
     const char* NameAttribute() const override { return "alt"; }
 
 private:
+    void ShowPicture();
+
     std::unique_ptr<TPicture> picture_;
+    bool windowShown_ = false;
 };
