@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 # The web package as a user puts it on a web server: unpacked, it holds the page, the program,
-# the licence, the README and the notices with the licence texts they name; served from its
-# folder by Python's http.server on 127.0.0.1, it passes the page's checks in headless Chromium.
+# the licence, the README and the notices with the licence texts they name, and nothing of Qt;
+# served from its folder by Python's http.server on 127.0.0.1, it passes the page's checks in
+# headless Chromium.
 set -euo pipefail
 zip=$1
 tests=$(dirname "$0")
@@ -15,17 +16,18 @@ check "the package exists ($zip)" [ -f "$zip" ]
 timeout 60 unzip -q "$zip" -d "$work"
 folder=$work/$(basename "$zip" .zip)
 check "it unpacks into one folder named after it" [ -d "$folder" ]
-for file in index.html sweeplet.html sweeplet.js sweeplet.wasm qtloader.js sweeplet-page.js \
-    sweeplet.css sweeplet-icon.png LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt \
-    licenses/qtbase/LGPL-3.0-only.txt licenses/qtbase/copyright licenses/fonts/DEJAVU-LICENSE \
-    licenses/fonts/VERA-LICENSE licenses/libjpeg-turbo/LICENSE.md licenses/emscripten/copyright; do
+for file in index.html sweeplet.html sweeplet.js sweeplet.wasm sweeplet-page.js sweeplet.css \
+    sweeplet-icon.png LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt \
+    licenses/emscripten/copyright licenses/emscripten/musl-COPYRIGHT; do
     check "it holds $file" [ -s "$folder/$file" ]
 done
-check "the notices name Qt's licence and how to relink" \
-    grep -q 'LGPL-3.0-only' "$folder/THIRD-PARTY-NOTICES.txt"
-check "and the exact Debian sources" grep -q '^    qt6-base ' "$folder/THIRD-PARTY-NOTICES.txt"
-check "and the relinking" grep -q '^Relinking with another Qt' "$folder/THIRD-PARTY-NOTICES.txt"
-check "it carries no Qt logo" [ -z "$(find "$folder" -iname '*qtlogo*')" ]
+check "it holds nothing of Qt or libjpeg" \
+    [ -z "$(find "$folder" -iname '*qt*' -o -iname '*jpeg-turbo*')" ]
+check "the notices name emscripten's runtime and its Debian source" \
+    grep -q "apt-get source emscripten=" "$folder/THIRD-PARTY-NOTICES.txt"
+check "the README gives the policy a strict host needs" \
+    grep -q "^    Content-Security-Policy: default-src 'none'; script-src 'self' 'wasm-unsafe-eval';" \
+    "$folder/README.txt"
 
 # Port 0: the server takes a free port and names it on its first line.
 timeout 600 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$work/server.log" 2>&1 &
