@@ -151,13 +151,19 @@ void TForm::Close() {
     Application->Closed(*this);
 }
 
-// A message the same as the last is heard again only if the region changes: it is emptied at
-// once and filled a moment later, once the browser has told the screen reader of the empty one.
+// A new message fills the region at once. The same message again is heard only if the region
+// changes: it is emptied at once and filled a moment later, once the browser has told the screen
+// reader of the empty one.
 void TForm::Announce(const String& message) {
-    pending_ = message;
-    Elements::SetText(said_, String());
     if (sayTimer_)
         emscripten_clear_timeout(sayTimer_);
+    sayTimer_ = 0;
+    pending_ = message;
+    if (said_["textContent"].as<std::string>() != message.toStdString()) {
+        Elements::SetText(said_, message);
+        return;
+    }
+    Elements::SetText(said_, String());
     sayTimer_ = emscripten_set_timeout(&TForm::SayPending, 100, this);
 }
 
