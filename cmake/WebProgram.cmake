@@ -10,8 +10,9 @@ function(sweeplet_web_page target)
     set_target_properties(${target} PROPERTIES SUFFIX .js)
     # The loader is a factory, sweepletProgram(settings), that the page calls once for each start
     # of the program, with the module it compiled once. It builds no code at run time (no eval
-    # or new Function, for pages under a strict Content-Security-Policy), runs only in a page, and
-    # has no file system: the program reads none, and writes to the console alone.
+    # or new Function, for pages under a strict Content-Security-Policy), runs only in a page,
+    # takes no settings from the page but the few it gives, and has no file system: the program
+    # reads none, and writes to the console alone.
     target_link_options(${target} PRIVATE
         "SHELL:-s MODULARIZE=1" "SHELL:-s EXPORT_NAME=sweepletProgram"
         "SHELL:-s DYNAMIC_EXECUTION=0" "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0"
