@@ -130,7 +130,12 @@ void TForm::Show() {
     ApplyIcon();
     for (TControl* control : controls_)
         control->WindowShown();
-    // The control of the lowest TabOrder, none of -1 before it, as on the desktop.
+    // The focus starts on the control of the lowest TabOrder, none of -1 before it, as on the
+    // desktop; but a page framed in another, such as a course's, takes it only if it has the
+    // focus already, so that loading does not pull the reader of the outer page into the window.
+    const val window = val::global("window");
+    if (!(window["top"] == window) && !Elements::Document().call<bool>("hasFocus"))
+        return;
     std::vector<const TWinControl*> order;
     for (const TControl* control : controls_)
         if (const auto* winControl = dynamic_cast<const TWinControl*>(control);
