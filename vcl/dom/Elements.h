@@ -17,7 +17,7 @@ emscripten::val Create(const char* tag);
 // reaches the input.
 emscripten::val NewInput(const char* type);
 emscripten::val NewLabel(const emscripten::val& input, const char* className);
-// The page's element of that id, or undefined where the page has none.
+// The page's element of that id, or null where the page has none.
 emscripten::val ById(const char* id);
 
 void SetText(emscripten::val element, const String& text);
