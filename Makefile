@@ -32,11 +32,11 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
 	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 nasm
 WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
 # The web build: Debian's emscripten, and nothing of Qt or libjpeg (the browser shows the
-# controls and decodes the pictures); Chromium and node to test it in the browser (npm, the
-# package manager for the tests' puppeteer-core, comes with node on some machines and is
-# installed when missing).
+# controls and decodes the pictures); Chromium, Firefox ESR and node to test it in the browser
+# (npm, the package manager for the tests' puppeteer-core, comes with node on some machines and
+# is installed when missing).
 WEB_PACKAGES := emscripten
-WEB_TEST_PACKAGES := chromium nodejs python3 unzip
+WEB_TEST_PACKAGES := chromium firefox-esr nodejs python3 unzip
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # What `deps` installs and whether the build holds the tests, set by the target that asks.

@@ -1,324 +1,817 @@
 // SPDX-FileCopyrightText: 2026 sweeplet developers
 // SPDX-License-Identifier: MIT
 
-// The page in headless Chromium, used as a person does, with real mouse clicks and keys: one
-// behaviour per run, named by the first argument; the page's folder and the broken test window's
-// folder follow. Points are in the window's client area, as in the desktop's end-to-end tests.
+// The page in a real browser, used as a person does, with real clicks, taps and keys, and read
+// back from its elements: one behaviour per run, named by the first argument, in the browser the
+// second names (chromium or firefox). The built window definition gives the controls' names,
+// places, captions and tab order; the page's folder is served on 127.0.0.1 by the test itself,
+// or the page is the one SWEEPLET_PAGE_URL names.
 //
-//   node page_test.js CHECK PAGE_FOLDER TEST_FOLDER
-//   SWEEPLET_PAGE_URL=http://127.0.0.1:PORT/ node page_test.js CHECK
+//   node page_test.js CHECK BROWSER PAGE_FOLDER DEFINITION [BROKEN_PAGE_FOLDER]
+//   SWEEPLET_PAGE_URL=http://127.0.0.1:PORT/ node page_test.js CHECK BROWSER - DEFINITION
 'use strict';
+const fs = require('fs');
+const path = require('path');
 const b = require('./browser.js');
 
-const [check, pageFolder, testFolder] = process.argv.slice(2);
+const [check, browserName, pageFolder, definitionFile, brokenFolder] = process.argv.slice(2);
 let failed = 0;
 function expect(what, ok) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
   if (!ok) failed = 1;
 }
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The window's places and the eight cleaning runs, each kept once beside the program: the
-// window's definition and the runs' table that every test reads.
-const fs = require('fs');
-const path = require('path');
-const source = path.join(__dirname, '..', '..');
-function designedPlaces() {
-  const places = {};
-  let place = {};
-  for (const line of fs.readFileSync(path.join(source, 'window', 'Form1.dfm.in'), 'utf8').split('\n')) {
-    const object = line.match(/^\s*object (\w+):/);
-    const property = line.match(/^\s*(Left|Top|Width|Height|Caption) = '?([^']*)'?$/);
-    if (object) places[object[1]] = place = {};
-    else if (property) place[property[1]] = property[1] === 'Caption' ? property[2] : Number(property[2]);
+// The window's controls as the definition gives them: class, place, caption, accessible name,
+// tab order and whether they show, in the definition's order.
+function readDefinition(file) {
+  const objects = [];
+  let current;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const object = line.match(/^\s*object (\w+): (\w+)/);
+    const property = line.match(/^\s*(Left|Top|Width|Height|Caption|AccessibleName|TabOrder|Visible) = (.*)$/);
+    if (object) objects.push(current = { name: object[1], type: object[2] });
+    else if (property && current) {
+      const value = property[2].trim();
+      current[property[1]] = /^'.*'$/.test(value) ? value.slice(1, -1)
+        : value === 'True' ? true : value === 'False' ? false : Number(value);
+    }
   }
-  return places;
+  const [form, ...controls] = objects;
+  return { form, controls };
 }
-const places = designedPlaces();
-const designed = places.Form1;
-// Each control by its caption, the text box by its name: the middle of its place.
-const controls = { textBox: places.Edit1 };
-for (const [name, place] of Object.entries(places))
-  if (name !== 'Form1' && place.Caption) controls[place.Caption.toLowerCase()] = place;
-const runs = fs.readFileSync(path.join(source, 'tests', 'data', 'cleaning_runs.txt'), 'utf8')
+const definition = readDefinition(definitionFile);
+const designed = definition.form;
+const byCaption = {};
+for (const control of definition.controls) if (control.Caption) byCaption[control.Caption] = control.name;
+const idOf = (caption) => {
+  if (!byCaption[caption]) throw new Error(`the definition has no control captioned ${caption}`);
+  return byCaption[caption];
+};
+const pictures = definition.controls.filter((c) => c.type === 'TImage');
+// The vacuum is the picture that moves between the rooms; the rubbish pictures are the hidden
+// ones, left room first as the definition places them.
+const vacuumId = pictures.find((c) => /vacuum/i.test(c.AccessibleName || '')).name;
+const rubbish = pictures.filter((c) => c.Visible === false).sort((x, y) => x.Left - y.Left)
+  .map((c) => c.name);
+// The stops of the Tab key: the controls that take the focus, in tab order, the window's radio
+// buttons one stop (the first of them while none is chosen).
+const tabbable = definition.controls.filter((c) => c.TabOrder !== undefined)
+  .sort((x, y) => x.TabOrder - y.TabOrder);
+const tabStops = [];
+for (const c of tabbable)
+  if (c.type !== 'TRadioButton' || !tabStops.some((s) => s.type === 'TRadioButton')) tabStops.push(c);
+
+// The eight cleaning runs, kept once beside the program for every test.
+const runs = fs.readFileSync(path.join(__dirname, '..', 'data', 'cleaning_runs.txt'), 'utf8')
   .split('\n').filter((line) => line.trim() && !line.startsWith('#'))
   .map((line) => {
     const [room, left, right, log, end] = line.trim().split(/\s+/);
-    return [room, left === 'yes', right === 'yes', log === '-' ? '' : log, end];
+    return { room, left: left === 'yes', right: right === 'yes', log: log === '-' ? '' : log, end };
   });
-const inRoom = (c, w, room) => b.dark(c.page, w, 10, 10, room === 'left' ? 117 : 317, 121);
-const dot = (c, w, x, y) => b.black(c.page, w, 4, 4, x, y);
-
-// A window fitted to a small page is drawn smaller, its controls with it.
-async function click(c, w, name) {
-  const { Left, Top, Width, Height } = controls[name];
-  const [x, y] = [Left + Width / 2, Top + Height / 2];
-  const scale = w.width / designed.Width;
-  await c.page.mouse.click(w.x + x * scale, w.y + y * scale);
+// What the live region says after "clean": the log's steps and where the vacuum now is.
+function said(log, room) {
+  const steps = log.split('-').filter((s) => s);
+  return `${steps.length ? steps.join(', ') : 'Nothing to clean'}. The vacuum is in the ${room} room.`;
 }
 
-// What the live region says once it has settled on a text.
-async function liveSays(c, text) {
-  return b.eventually(async () => (await b.liveText(c.page)) === text);
+// The window as the page shows it, read from its elements: where the vacuum stands (in the
+// window's own pixels), which rubbish shows, the marks, the room choice, the log and the live
+// region, and the window's box and scale.
+async function look(page) {
+  return page.evaluate((vacuumId, rubbish) => {
+    const form = document.getElementById('Form1');
+    if (!form) return null;
+    const box = form.getBoundingClientRect();
+    const scale = box.width / form.offsetWidth;
+    // The window's inner box, where the controls are placed, within its frame if it has one.
+    const inner = { x: box.left + form.clientLeft * scale, y: box.top + form.clientTop * scale };
+    const shows = (e) => !!e && !e.hidden && e.getClientRects().length > 0 &&
+      getComputedStyle(e).visibility !== 'hidden';
+    const vacuum = document.getElementById(vacuumId);
+    const checked = {};
+    for (const e of form.querySelectorAll('input[type=checkbox], input[type=radio]'))
+      checked[e.closest('[id]').id] = e.checked;
+    return {
+      vacuum: Math.round((vacuum.getBoundingClientRect().left - inner.x) / scale),
+      vacuumSays: vacuum.getAttribute('aria-description'),
+      rubbish: rubbish.map((id) => shows(document.getElementById(id))),
+      rubbishHidden: rubbish.map((id) => document.getElementById(id).hidden),
+      checked, log: document.getElementById('Edit1') && document.getElementById('Edit1').value,
+      said: document.getElementById('sweeplet-said').textContent.trim(),
+      box: { x: box.x, y: box.y, width: box.width, height: box.height }, scale,
+      focus: document.activeElement && document.activeElement.closest('[id]') &&
+        document.activeElement.closest('[id]').id,
+      inWindow: form.contains(document.activeElement),
+      loading: shows(document.getElementById('sweeplet-loading')),
+      viewport: { width: document.documentElement.clientWidth, height: innerHeight,
+        ratio: devicePixelRatio, scrollHeight: document.documentElement.scrollHeight },
+    };
+  }, vacuumId, rubbish);
 }
-
-// What Ctrl+A, Ctrl+C copy from the text box, read back from the browser's clipboard.
-async function copied(c, w) {
-  await c.page.evaluate(() => navigator.clipboard.writeText('(nothing)'));
-  await click(c, w, 'textBox');
-  await c.page.keyboard.down('Control');
-  await c.page.keyboard.press('KeyA');
-  await c.page.keyboard.press('KeyC');
-  await c.page.keyboard.up('Control');
-  await new Promise((r) => setTimeout(r, 100));
-  return c.page.evaluate(() => navigator.clipboard.readText());
-}
+const room = (left) => (left === 100 ? 'left' : left === 300 ? 'right' : `at ${left}`);
 
 // The page from a server of this test's own, or from the one SWEEPLET_PAGE_URL names.
-async function open(c, folder, page) {
+async function open(c, options = {}) {
   let url = process.env.SWEEPLET_PAGE_URL;
-  if (!url) {
-    c.server = await b.serve(folder);
+  if (!url || options.own) {
+    c.server = await b.serve(options.folder || pageFolder, options);
     url = c.server.url;
   }
-  await c.browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
-    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-  await c.page.goto(url + page);
+  c.url = url;
+  await c.page.goto(url + (options.page || 'sweeplet.html'));
 }
 
-async function lacking(c, what) {
-  await open(c, pageFolder, 'sweeplet.html');
-  await b.waitState(c.page, 'error', 30000).catch(() => {});
-  expect('the page is in its error state', await b.state(c.page) === 'error');
-  const text = await b.messageText(c.page);
-  expect(`it says the browser lacks ${what} (${text})`,
-    text === `sweeplet cannot run in this browser: ${what} is not supported.`);
-  expect('it offers no start again', await c.page.$eval('#again', (e) => getComputedStyle(e).display === 'none'));
-  // Qt's loader writes the same on the console, as an error: the one expected here.
-  const said = c.consoleErrors.indexOf(`Error: ${what} is not supported`);
-  expect('and the console says it too', said >= 0);
-  if (said >= 0) c.consoleErrors.splice(said, 1);
+// Waits for the window: every control of the definition in the page, the loading indication gone.
+async function running(c) {
+  const ready = await b.eventually(async () => {
+    const l = await look(c.page);
+    return l && !l.loading && await c.page.evaluate((ids) =>
+      ids.every((id) => document.getElementById(id)), definition.controls.map((x) => x.name));
+  }, 400);
+  if (!ready) throw new Error('the window never came');
+  return look(c.page);
+}
+
+const act = (c, how, id) => (how === 'tap' ? c.page.tap(`#${id}`) : c.page.click(`#${id}`));
+
+// The eight runs one after another in one window, each set up with "start", a room and the
+// marks, and run with "clean"; by mouse clicks or by taps on a phone.
+async function eightRuns(c, how) {
+  for (const run of runs) {
+    const what = `${how} from the ${run.room} room, rubbish left: ${run.left}, right: ${run.right}`;
+    await act(c, how, idOf('start'));
+    await act(c, how, idOf(run.room === 'left' ? 'Leftroom' : 'Rightroom'));
+    if (run.left) await act(c, how, idOf('LAshghal'));
+    if (run.right) await act(c, how, idOf('RAshghal'));
+    const set = await look(c.page);
+    expect(`${what}: the vacuum stands there (${room(set.vacuum)}, "${set.vacuumSays}")`,
+      room(set.vacuum) === run.room && set.vacuumSays === `In the ${run.room} room`);
+    expect(`${what}: the rubbish shows as marked (${set.rubbish})`,
+      set.rubbish[0] === run.left && set.rubbish[1] === run.right);
+    await act(c, how, idOf('clean'));
+    const wanted = said(run.log, run.end);
+    await b.eventually(async () => (await look(c.page)).said === wanted);
+    const after = await look(c.page);
+    expect(`${what}: the text box reads '${run.log}' (${after.log})`, after.log === run.log);
+    expect(`${what}: the live region says "${wanted}" ("${after.said}")`, after.said === wanted);
+    expect(`${what}: the vacuum ends in the ${run.end} room (${room(after.vacuum)}, "${after.vacuumSays}")`,
+      room(after.vacuum) === run.end && after.vacuumSays === `In the ${run.end} room`);
+    expect(`${what}: both rooms are clean, their pictures hidden (${after.rubbishHidden})`,
+      !after.rubbish[0] && !after.rubbish[1] && after.rubbishHidden.every((h) => h));
+  }
+}
+
+// The error line the page shows, once it shows one.
+async function errorShown(c) {
+  await b.eventually(() => c.page.evaluate(() => {
+    const e = document.getElementById('sweeplet-error');
+    return e && !e.hidden && e.getClientRects().length > 0 && e.textContent.trim() !== '';
+  }), 400);
+  return c.page.evaluate(() => {
+    const e = document.getElementById('sweeplet-error');
+    const loading = document.getElementById('sweeplet-loading');
+    return { text: e.textContent.trim(), shown: !e.hidden && e.getClientRects().length > 0,
+      loading: !!loading && !loading.hidden && loading.getClientRects().length > 0,
+      window: !!document.getElementById('Form1') };
+  });
+}
+// In the error cases the browser's own report of the failed load, and the page's line repeated
+// as an error for a developer, are the console's errors expected; nothing else is.
+function allowErrors(c, ...patterns) {
+  c.allowed = patterns;
+}
+
+// Whether each control can be reached and hit where the page shows it: scrolled to, the element
+// at the middle of its box is the control. A window cut off by the page fails here.
+async function allReachable(c) {
+  const missed = [];
+  for (const control of definition.controls.filter((x) => x.Visible !== false)) {
+    const hit = await c.page.evaluate((id) => {
+      const e = document.getElementById(id);
+      e.scrollIntoView({ block: 'center', inline: 'center' });
+      const r = e.getBoundingClientRect();
+      const x = r.left + r.width / 2, y = r.top + r.height / 2;
+      const at = document.elementFromPoint(x, y);
+      return x >= 0 && y >= 0 && x < document.documentElement.clientWidth && y < innerHeight &&
+        !!at && (at === e || e.contains(at) || at.closest('label') === e);
+    }, control.name);
+    if (!hit) missed.push(control.name);
+  }
+  await c.page.evaluate(() => scrollTo(0, 0));
+  return missed;
+}
+
+// The window fits the page's width, whole, at the scale the page's width gives: the designed
+// size when the page is wide enough, else scaled down to the width, in its proportions.
+async function fits(c, what) {
+  await pause(200); // a resize's layout and the page's refit
+  const l = await look(c.page);
+  const width = l.viewport.width;
+  const where = `${Math.round(l.box.x)},${Math.round(l.box.y)} ${l.box.width.toFixed(1)}x${l.box.height.toFixed(1)} in a page ${width} wide`;
+  expect(`${what}: the window lies within the page's width (${where})`,
+    l.box.x >= -0.5 && l.box.x + l.box.width <= width + 0.5);
+  expect(`${what}: in its designed proportions`,
+    Math.abs(l.box.width / l.box.height - designed.Width / designed.Height) < 0.01);
+  if (width >= designed.Width + 2 * 16)
+    expect(`${what}: at its designed size, the page being wide enough (scale ${l.scale.toFixed(3)})`,
+      Math.abs(l.scale - 1) < 0.001);
+  else
+    expect(`${what}: scaled down to fill most of the width (scale ${l.scale.toFixed(3)})`,
+      l.scale < 1 && l.box.width >= 0.8 * width);
+  const missed = await allReachable(c);
+  expect(`${what}: every control can be reached and hit (missed: ${missed.join(' ') || 'none'})`,
+    missed.length === 0);
+  return l;
 }
 
 const checks = {
-  // The loader shows while the program arrives, then gives way to the window at its designed
-  // place and size; the page has its name, icon and sentence, and no Qt logo.
-  async 'first-frame'(c) {
-    await open(c, pageFolder, 'sweeplet.html');
-    const w = await b.firstFrame(c.page);
-    expect('the loader is gone', await c.page.$eval('#loading', (e) => getComputedStyle(e).display === 'none'));
-    expect(`the window stands at its designed place and size (${w.x},${w.y} ${w.width}x${w.height})`,
-      w.x === designed.Left && w.y === designed.Top && w.width === designed.Width && w.height === designed.Height);
-    expect('the vacuum starts in the right room', await inRoom(c, w, 'right'));
-    expect('the left room is empty', await b.white(c.page, w, 65, 57, 100, 88));
+  // The window as built from the definition: each control at its place and size, with its
+  // caption or accessible name and element, in tab order, the pictures from the program's bytes,
+  // the focus on "clean", the loading indication gone; the page's own parts as agreed.
+  async window(c) {
+    await open(c);
+    const l = await running(c);
+    expect('the loading indication is hidden', !l.loading);
+    const client = await c.page.evaluate(() => {
+      const form = document.getElementById('Form1');
+      return [form.clientWidth, form.clientHeight];
+    });
+    expect(`the window's inner box has its designed size (${client.join('x')}, scale ${l.scale})`,
+      client[0] === designed.Width && client[1] === designed.Height && l.scale === 1);
+    const controls = await c.page.evaluate((names) => names.map((name) => {
+      const e = document.getElementById(name);
+      const form = document.getElementById('Form1');
+      const r = e.getBoundingClientRect(), box = form.getBoundingClientRect();
+      const f = { left: box.left + form.clientLeft, top: box.top + form.clientTop };
+      const input = e.querySelector('input');
+      return { name, inWindow: form.contains(e), tag: e.tagName.toLowerCase(), type: e.type,
+        inner: input && input.type, group: input && input.name, className: e.className,
+        text: e.textContent.trim(), alt: e.getAttribute('alt'), label: e.getAttribute('aria-label'),
+        hidden: e.hidden, src: e.getAttribute('src'), decoded: e.complete && e.naturalWidth > 0,
+        place: [Math.round(r.left - f.left), Math.round(r.top - f.top), Math.round(r.width), Math.round(r.height)] };
+    }), definition.controls.map((x) => x.name));
+    const elements = { TButton: ['button', 'button'], TEdit: ['input', 'text'],
+      TImage: ['img', undefined], TCheckBox: ['label', undefined], TRadioButton: ['label', undefined] };
+    const inner = { TCheckBox: 'checkbox', TRadioButton: 'radio' };
+    for (const [i, d] of definition.controls.entries()) {
+      const e = controls[i];
+      // The vacuum's picture starts where the program puts it, checked below.
+      const place = [d.name === vacuumId ? e.place[0] : d.Left, d.Top, d.Width, d.Height];
+      expect(`${d.name} is in the window as ${elements[d.type][0]} (${e.tag} ${e.type || ''} ${e.inner || ''})`,
+        e.inWindow && e.tag === elements[d.type][0] && (!elements[d.type][1] || e.type === elements[d.type][1]) &&
+        (!inner[d.type] || e.inner === inner[d.type]));
+      if (d.Visible !== false)
+        expect(`${d.name} stands at its designed place ${place} (${e.place})`, e.place.join() === place.join());
+      if (d.Caption) expect(`${d.name} reads '${d.Caption}' (${e.text})`, e.text === d.Caption);
+      if (d.type === 'TImage') {
+        expect(`${d.name} is named '${d.AccessibleName}' (${e.alt})`, e.alt === d.AccessibleName);
+        expect(`${d.name} is shown from the program's bytes (${(e.src || '').slice(0, 5)}, decoded: ${e.decoded})`,
+          /^blob:/.test(e.src || '') && (d.Visible === false || e.decoded));
+        expect(`${d.name} ${d.Visible === false ? 'is hidden' : 'shows'}`, e.hidden === (d.Visible === false));
+      }
+      if (d.type === 'TEdit') expect(`${d.name} is named '${d.AccessibleName}' (${e.label})`, e.label === d.AccessibleName);
+      if (d.type === 'TRadioButton') expect(`${d.name} is in the window's one group (${e.group})`, e.group === 'Form1');
+    }
+    const order = await c.page.evaluate(() => [...document.querySelectorAll('#Form1 button, #Form1 input')]
+      .filter((e) => e.tabIndex >= 0).map((e) => e.closest('[id]').id));
+    const wanted = tabbable.map((x) => x.name);
+    expect(`the controls come in tab order (${order.join(' ')})`, order.join() === wanted.join());
+    expect(`the focus starts on "clean" (${l.focus})`, l.focus === tabStops[0].name);
+    expect(`the vacuum starts in the right room (${room(l.vacuum)}, "${l.vacuumSays}")`,
+      l.vacuum === 300 && l.vacuumSays === 'In the right room');
     const head = await c.page.evaluate(() => ({
-      title: document.title, icon: document.querySelector('link[rel=icon]').href,
-      about: document.getElementById('about').textContent,
-      logo: [...document.images].some((i) => /qtlogo/.test(i.src)),
+      title: document.title,
+      viewport: (document.querySelector('meta[name=viewport]') || {}).content || '',
+      scheme: (document.querySelector('meta[name=color-scheme]') || {}).content || '',
+      form: document.getElementById('Form1').tagName + ' ' + document.getElementById('Form1').getAttribute('aria-label'),
+      live: document.getElementById('sweeplet-said').getAttribute('aria-live'),
     }));
     expect(`the page is named sweeplet (${head.title})`, head.title === 'sweeplet');
-    const icon = await c.page.evaluate((url) => fetch(url).then((r) => r.ok && r.headers.get('content-type')), head.icon);
-    expect(`its icon is served (${icon})`, icon === 'image/png');
-    expect('it says what sweeplet is', /vacuum/.test(head.about));
-    expect('it shows no Qt logo', !head.logo);
-    const canvas = await c.page.$eval('#window', (e) => ({
-      name: e.getAttribute('aria-label'),
-      description: document.getElementById(e.getAttribute('aria-describedby')).textContent,
-    }));
-    expect(`the canvas has an accessible name (${canvas.name})`, /sweeplet/.test(canvas.name));
-    expect('and a description of the window', /two rooms/.test(canvas.description));
-    const tree = await c.page.accessibility.snapshot({ interestingOnly: false });
-    const names = JSON.stringify(tree);
-    expect('the accessibility tree holds the window by its name', names.includes('sweeplet window'));
-  },
-
-  // The eight starting states, each set up with "start", a room and the marks and run with
-  // "clean": the log read back from the clipboard, the vacuum's room, both rooms clean.
-  async 'starting-states'(c) {
-    await open(c, pageFolder, 'sweeplet.html');
-    const w = await b.firstFrame(c.page);
-    for (const [room, left, right, log, end] of runs) {
-      await click(c, w, 'start');
-      await click(c, w, room === 'left' ? 'leftroom' : 'rightroom');
-      if (left) await click(c, w, 'lashghal');
-      if (right) await click(c, w, 'rashghal');
-      const what = `from the ${room} room, rubbish left: ${left}, right: ${right}`;
-      expect(`${what}: the vacuum stands there`, await b.eventually(() => inRoom(c, w, room)));
-      await click(c, w, 'clean');
-      expect(`${what}: the live region reads '${log}'`, await liveSays(c, log));
-      // Qt's wasm clipboard hands the browser what it copied last when nothing is selected, so
-      // only a log with text in it is read back from the clipboard.
-      if (log) {
-        const text = await copied(c, w);
-        expect(`${what}: Ctrl+C copies '${log}' from the text box (${text})`, text === log);
+    expect(`the page lets people zoom (${head.viewport})`, /width=device-width/.test(head.viewport) &&
+      !/user-scalable\s*=\s*(no|0)|maximum-scale/.test(head.viewport));
+    expect(`the page follows light and dark (${head.scheme})`, /light/.test(head.scheme) && /dark/.test(head.scheme));
+    expect(`the window is a section named sweeplet (${head.form})`, head.form === 'SECTION sweeplet');
+    if (c.name === 'chromium') {
+      // What a screen reader is given: each control by its role, name and state.
+      const tree = await c.page.accessibility.snapshot({ interestingOnly: true });
+      const nodes = [];
+      const walk = (n) => { nodes.push(n); (n.children || []).forEach(walk); };
+      walk(tree);
+      const roles = { TButton: 'button', TCheckBox: 'checkbox', TRadioButton: 'radio', TEdit: 'textbox', TImage: 'image' };
+      for (const d of definition.controls.filter((x) => x.Visible !== false)) {
+        const name = d.Caption || d.AccessibleName;
+        const node = nodes.find((n) => n.role === roles[d.type] && n.name === name);
+        expect(`the accessibility tree holds ${roles[d.type]} "${name}"`, !!node);
       }
-      expect(`${what}: the vacuum ends in the ${end} room`, await b.eventually(() => inRoom(c, w, end)));
-      expect(`${what}: the left room is clean`, await b.white(c.page, w, 41, 33, 160, 208));
-      expect(`${what}: the right room is clean`, await b.white(c.page, w, 41, 33, 296, 208));
+      for (const id of rubbish) {
+        const name = definition.controls.find((x) => x.name === id).AccessibleName;
+        expect(`but not "${name}", which does not show`, !nodes.some((n) => n.name === name));
+      }
+      const vacuum = nodes.find((n) => n.name === definition.controls.find((x) => x.name === vacuumId).AccessibleName);
+      expect(`the vacuum says where it is (${vacuum && vacuum.description})`,
+        !!vacuum && vacuum.description === 'In the right room');
     }
-    // "start" takes back marks already shown.
-    await click(c, w, 'start');
-    await click(c, w, 'lashghal');
-    await click(c, w, 'rashghal');
-    expect('both marks show rubbish', await b.eventually(() => b.black(c.page, w, 41, 33, 296, 208)) &&
-      await b.black(c.page, w, 41, 33, 160, 208));
-    await click(c, w, 'start');
-    expect('start takes the rubbish away from both rooms',
-      await b.eventually(() => b.white(c.page, w, 41, 33, 160, 208)) &&
-      await b.white(c.page, w, 41, 33, 296, 208));
   },
 
-  // The keyboard alone: Tab to the room choice, the arrows, Space on a mark, Tab to "clean" and
-  // Enter, Enter in the text box, Shift+Tab back to "exit" and Enter.
+  // The eight starting states by mouse clicks.
+  async clicks(c) {
+    await open(c);
+    await running(c);
+    await eightRuns(c, 'click');
+  },
+
+  // The eight starting states by taps on a phone held upright, whose marks and room choice are
+  // big enough for a finger.
+  async taps(c) {
+    await open(c);
+    const l = await running(c);
+    expect(`the window fits the phone's width (${l.box.width.toFixed(1)} in ${l.viewport.width})`,
+      l.box.x >= 0 && l.box.x + l.box.width <= l.viewport.width + 0.5);
+    const sizes = await c.page.evaluate(() => [...document.querySelectorAll('#Form1 input[type=checkbox], #Form1 input[type=radio]')]
+      .map((e) => [e.offsetWidth, e.offsetHeight]));
+    const coarse = await c.page.evaluate(() => matchMedia('(pointer: coarse)').matches);
+    if (coarse)
+      expect(`on a coarse pointer each mark and room is a target of at least 24x24 px (${sizes.join(' ')})`,
+        sizes.every(([w, h]) => w >= 24 && h >= 24));
+    else console.log(`(this browser does not emulate a coarse pointer: the marks' targets, ${sizes.join(' ')}, go unchecked)`);
+    await eightRuns(c, 'tap');
+  },
+
+  // "start" clears both marks, each cleared mark hiding its room's rubbish, and the room choice,
+  // and leaves the vacuum where it is.
+  async start(c) {
+    await open(c);
+    await running(c);
+    await c.page.click(`#${idOf('Leftroom')}`);
+    await c.page.click(`#${idOf('LAshghal')}`);
+    await c.page.click(`#${idOf('RAshghal')}`);
+    const before = await look(c.page);
+    expect(`with both marks both rooms show rubbish (${before.rubbish})`, before.rubbish.every((s) => s));
+    await c.page.click(`#${idOf('start')}`);
+    const after = await look(c.page);
+    const marks = definition.controls.filter((x) => x.type === 'TCheckBox' || x.type === 'TRadioButton');
+    expect(`start clears every mark and the room choice (${JSON.stringify(after.checked)})`,
+      marks.every((x) => after.checked[x.name] === false));
+    expect(`and hides the rubbish in both rooms (${after.rubbish}, hidden: ${after.rubbishHidden})`,
+      after.rubbish.every((s) => !s) && after.rubbishHidden.every((h) => h));
+    expect(`the vacuum stays in the left room (${room(after.vacuum)})`, after.vacuum === 100);
+    await c.page.click(`#${idOf('clean')}`);
+    expect('after it, clean has nothing to clean', await b.eventually(async () =>
+      (await look(c.page)).said === said('', 'left')));
+  },
+
+  // The keyboard alone: the focus on "clean" at start, Tab through the controls in the
+  // definition's tab order and out of the window at either end, the arrows in the room choice,
+  // Space on a mark, Enter on a mark doing nothing, Space and Enter on buttons.
   async keyboard(c) {
-    await open(c, pageFolder, 'sweeplet.html');
-    const w = await b.firstFrame(c.page);
-    const key = (k) => c.page.keyboard.press(k);
-    await key('Tab'); // from "clean", which has the focus at start, to the room choice
-    await key('ArrowDown');
-    expect('Down with no room chosen chooses Rightroom', await b.eventually(() => dot(c, w, 293, 298)));
-    await key('ArrowUp');
-    expect('Up chooses Leftroom, and the vacuum goes there', await b.eventually(() => inRoom(c, w, 'left')));
-    await key('ArrowRight');
-    expect('Right chooses Rightroom', await b.eventually(() => inRoom(c, w, 'right')));
-    await key('ArrowLeft');
-    expect('Left chooses Leftroom', await b.eventually(() => inRoom(c, w, 'left')));
-    await key('Tab'); // to LAshghal
+    await open(c);
+    await running(c);
+    // Space by its character, which both protocols know.
+    const key = (k) => c.page.keyboard.press(k === 'Space' ? ' ' : k);
+    const focus = async () => (await look(c.page)).focus;
+    const shiftTab = async () => {
+      await c.page.keyboard.down('Shift');
+      await key('Tab');
+      await c.page.keyboard.up('Shift');
+    };
+    expect(`the focus starts on ${tabStops[0].name} (${await focus()})`, await focus() === tabStops[0].name);
+    const walk = [await focus()];
+    for (let i = 1; i < tabStops.length; i++) {
+      await key('Tab');
+      walk.push(await focus());
+    }
+    expect(`Tab walks the tab order, the room choice one stop (${walk.join(' ')})`,
+      walk.join() === tabStops.map((s) => s.name).join());
+    await key('Tab');
+    let l = await look(c.page);
+    expect(`Tab after the last control leaves the window (${l.focus}, in the window: ${l.inWindow})`, !l.inWindow);
+    await shiftTab();
+    expect(`Shift+Tab comes back to the last control (${await focus()})`,
+      await focus() === tabStops[tabStops.length - 1].name);
+    const back = [await focus()];
+    for (let i = 1; i < tabStops.length; i++) {
+      await shiftTab();
+      back.push(await focus());
+    }
+    expect(`Shift+Tab walks it backwards (${back.join(' ')})`,
+      back.join() === tabStops.map((s) => s.name).reverse().join());
+    await shiftTab();
+    l = await look(c.page);
+    expect(`Shift+Tab before the first control leaves the window too (in the window: ${l.inWindow})`, !l.inWindow);
+    await key('Tab');
+    expect(`and Tab comes back to ${tabStops[0].name} (${await focus()})`, await focus() === tabStops[0].name);
+
+    // The room choice, reached by Tab from "clean".
+    const radios = tabbable.filter((x) => x.type === 'TRadioButton').map((x) => x.name);
+    const rooms = { [idOf('Leftroom')]: 100, [idOf('Rightroom')]: 300 };
+    await key('Tab');
+    const steps = [['ArrowDown', radios[1]], ['ArrowUp', radios[0]], ['ArrowRight', radios[1]], ['ArrowLeft', radios[0]]];
+    for (const [arrow, wanted] of steps) {
+      await key(arrow);
+      l = await look(c.page);
+      const chosen = Object.keys(l.checked).filter((id) => radios.includes(id) && l.checked[id]);
+      expect(`${arrow} chooses ${wanted} and the vacuum goes to its room (${chosen}, ${room(l.vacuum)})`,
+        chosen.join() === wanted && l.vacuum === rooms[wanted]);
+    }
+    // Space and Enter, which press what has the focus. Keys sent through WebDriver BiDi move the
+    // focus and the room choice in headless Firefox ESR but press nothing there, so these steps
+    // are Chromium's.
+    if (c.name !== 'chromium') {
+      console.log('(Space and Enter go unchecked in Firefox: its driven keys press no control)');
+      return;
+    }
+    // The first mark.
+    await key('Tab');
+    const mark = idOf('LAshghal');
+    expect(`Tab from the room choice reaches ${mark} (${await focus()})`, await focus() === mark);
     await key('Space');
-    expect('Space marks the left room', await b.eventually(() => b.black(c.page, w, 41, 33, 160, 208)));
+    l = await look(c.page);
+    expect(`Space ticks the mark and the left room shows rubbish (${l.checked[mark]}, ${l.rubbish})`,
+      l.checked[mark] && l.rubbish[0]);
     await key('Enter');
-    await new Promise((r) => setTimeout(r, 300));
-    expect('Enter on the mark neither clears it nor presses a button', await b.black(c.page, w, 41, 33, 160, 208));
-    for (let i = 0; i < 5; i++) await key('Tab'); // past RAshghal, exit, the text box, start
+    await pause(200);
+    l = await look(c.page);
+    expect(`Enter on the mark does nothing (${l.checked[mark]}, ${l.rubbish}, log '${l.log}')`,
+      l.checked[mark] && l.rubbish[0] && l.log === '' && l.focus === mark);
+    // Back to "clean", Enter: it cleans.
+    await shiftTab();
+    await shiftTab();
+    expect(`Shift+Tab twice is back on clean (${await focus()})`, await focus() === idOf('clean'));
     await key('Enter');
-    expect('Enter on clean cleans the left room', await b.eventually(() => b.white(c.page, w, 41, 33, 160, 208)));
-    expect('and the log says clean-', await liveSays(c, 'clean-'));
-    await c.page.keyboard.down('Shift');
-    await key('Tab'); // back to "start"
-    await key('Tab'); // the text box
-    await c.page.keyboard.up('Shift');
-    await key('End');
-    await c.page.keyboard.type('typed');
-    expect('typing edits the text box', await liveSays(c, 'clean-typed'));
-    await key('Enter');
-    await new Promise((r) => setTimeout(r, 300));
-    expect('Enter in the text box presses nothing', await b.state(c.page) === 'running');
-    await c.page.keyboard.down('Shift');
-    await key('Tab'); // back to "exit"
-    await c.page.keyboard.up('Shift');
-    await key('Enter');
-    expect('Enter on exit ends the program', await b.eventually(async () => await b.state(c.page) === 'ended'));
+    await b.eventually(async () => (await look(c.page)).log !== '');
+    l = await look(c.page);
+    expect(`Enter on clean cleans the left room (log '${l.log}', ${l.rubbish})`, l.log === 'clean-' && !l.rubbish[0]);
+    expect(`the focus stays on clean (${l.focus})`, l.focus === idOf('clean'));
+    // The second mark, ticked, then "start" by Space clears it.
+    const right = idOf('RAshghal');
+    for (let i = 0; i < tabStops.length && (await focus()) !== right; i++) await key('Tab');
+    await key('Space');
+    l = await look(c.page);
+    expect(`Space ticks ${right} (${l.checked[right]}, ${l.rubbish})`, l.checked[right] && l.rubbish[1]);
+    const last = tabStops[tabStops.length - 1].name;
+    for (let i = 0; i < tabStops.length && (await focus()) !== last; i++) await key('Tab');
+    expect(`Tab reaches the last control, ${last} (${await focus()})`, await focus() === last);
+    await key('Space');
+    l = await look(c.page);
+    expect(`Space on start clears the mark and hides the rubbish (${l.checked[right]}, ${l.rubbish})`,
+      !l.checked[right] && !l.rubbish[1]);
+    // Space on clean, with nothing to clean: it still says so.
+    for (let i = 0; i < tabStops.length + 1 && (await focus()) !== idOf('clean'); i++) await shiftTab();
+    await key('Space');
+    expect('Space on clean runs it (nothing to clean)', await b.eventually(async () =>
+      (await look(c.page)).said === said('', 'left')));
   },
 
-  // "exit" ends the program: the page says so, hides the window and starts it again on request.
-  async exit(c) {
-    await open(c, pageFolder, 'sweeplet.html');
-    const w = await b.firstFrame(c.page);
-    await click(c, w, 'exit');
-    await b.waitState(c.page, 'ended', 20000).catch(() => {});
-    expect('the page is in its ended state', await b.state(c.page) === 'ended');
-    const text = await b.messageText(c.page);
-    expect(`it says sweeplet has ended (${text})`, /sweeplet has ended/.test(text));
-    expect('the window is no longer shown', await c.page.$eval('#window', (e) => getComputedStyle(e).visibility === 'hidden'));
-    const again = await c.page.$('#again');
-    expect('it offers to start again, with the focus on it',
-      await c.page.evaluate(() => document.activeElement.id === 'again'));
-    await Promise.all([c.page.waitForNavigation(), again.click()]);
-    const back = await b.firstFrame(c.page);
-    expect('starting again shows the window again', back.width === designed.Width && back.height === designed.Height);
+  // Turning a phone and resizing a desktop browser: the window refits each time, whole, never
+  // left at an old scale, and still works.
+  async resize(c) {
+    await open(c);
+    await running(c);
+    const phone = await fits(c, 'phone upright, 390x844');
+    await c.page.setViewport({ width: 844, height: 390, isMobile: true, hasTouch: true });
+    const turned = await fits(c, 'phone turned, 844x390');
+    expect(`turning the phone changes the scale (${phone.scale.toFixed(3)} to ${turned.scale.toFixed(3)})`,
+      turned.scale > phone.scale);
+    await c.page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    await fits(c, 'phone upright again');
+    await c.page.setViewport({ width: 1280, height: 800 });
+    await fits(c, 'a desktop browser, 1280x800');
+    await c.page.setViewport({ width: 420, height: 700 });
+    await fits(c, 'the browser made narrow, 420x700');
+    await c.page.setViewport({ width: 1024, height: 768 });
+    await fits(c, 'and wide again, 1024x768');
+    await c.page.click(`#${idOf('LAshghal')}`);
+    await c.page.click(`#${idOf('clean')}`);
+    expect('it works there: clean cleans the marked room', await b.eventually(async () =>
+      (await look(c.page)).said === said('Left-Clean-', 'left')));
   },
 
-  // A window whose definition cannot be read says why, in one line, on the page and the console.
-  async 'broken-window'(c) {
-    await open(c, testFolder, 'broken_window.html');
-    await b.waitState(c.page, 'error', 60000).catch(() => {});
-    const line = 'broken_window: cannot create the window TTestForm: no resource :/window/Form1.dfm';
-    expect('the page is in its error state', await b.state(c.page) === 'error');
-    const text = await b.messageText(c.page);
-    expect(`the page shows the one line (${text})`, text === line);
-    expect('the console has it as an error', c.consoleErrors.includes(line));
-    c.consoleErrors.splice(c.consoleErrors.indexOf(line), 1);
+  // Browser zoom 200%: a screen of 1280x800 seen at twice the pixels per CSS pixel. The window
+  // is twice as big on the screen, the page scrolls, nothing is cut off.
+  async zoom(c) {
+    await open(c);
+    const normal = await running(c);
+    await c.page.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
+    await pause(200);
+    const zoomed = await look(c.page);
+    const screen = (l) => l.box.width * l.viewport.ratio;
+    expect(`the window is twice as big on the screen (${screen(normal)} to ${screen(zoomed)} device px)`,
+      Math.abs(screen(zoomed) - 2 * screen(normal)) <= 1);
+    expect(`the page scrolls to show it (${zoomed.viewport.scrollHeight} px high in ${zoomed.viewport.height})`,
+      zoomed.viewport.scrollHeight > zoomed.viewport.height && zoomed.box.y + zoomed.box.height <= zoomed.viewport.scrollHeight + 0.5);
+    const missed = await allReachable(c);
+    expect(`every control can be reached and hit (missed: ${missed.join(' ') || 'none'})`, missed.length === 0);
+    await c.page.click(`#${idOf('RAshghal')}`);
+    await c.page.click(`#${idOf('clean')}`);
+    expect('and it works: clean cleans the right room', await b.eventually(async () =>
+      (await look(c.page)).said === said('Clean-', 'right')));
   },
 
-  // A browser without WebGL, which Qt draws with, or without WebAssembly: the page says which
-  // instead of loading.
-  async 'no-webgl'(c) { await lacking(c, 'WebGL'); },
-  async 'no-webassembly'(c) { await lacking(c, 'WebAssembly'); },
-
-  // The page opened as a file, which browsers do not let load the program: it says what to do.
-  async 'from-file'(c) {
-    await c.page.goto(`file://${require('path').resolve(pageFolder)}/sweeplet.html`);
-    await b.waitState(c.page, 'error', 30000).catch(() => {});
-    const text = await b.messageText(c.page);
-    expect(`it says sweeplet needs a web server (${text})`, /^sweeplet needs a web server/.test(text));
-    // The browser's own refusals, and the loader's, are the errors expected here.
-    c.consoleErrors.length = 0;
-  },
-
-  // A 640x480 page, whose canvas is lower than the window: as on a small screen the window is
-  // fitted to it, whole and in its proportions, and moved the least distance onto it.
-  async 'small-page'(c) {
-    await c.page.setViewport({ width: 640, height: 480 });
-    await open(c, pageFolder, 'sweeplet.html');
-    const w = await b.firstFrame(c.page);
-    const canvas = w.canvas;
-    const where = `${w.x - canvas.x},${w.y - canvas.y} ${w.width}x${w.height} in ${canvas.width}x${canvas.height}`;
-    expect(`the window lies whole on the canvas (${where})`, w.x >= canvas.x && w.y >= canvas.y &&
-      w.x + w.width <= canvas.x + canvas.width && w.y + w.height <= canvas.y + canvas.height);
-    expect('as high as the canvas, at its top', w.height === canvas.height && w.y === canvas.y);
-    expect('in the designed proportions', Math.abs(w.width / w.height - designed.Width / designed.Height) < 0.01);
-    expect('at its right edge, the least move from its designed place',
-      w.x + w.width === canvas.x + canvas.width);
-    await click(c, w, 'leftroom');
-    await click(c, w, 'lashghal');
-    await click(c, w, 'clean');
-    expect('and it works there: clean logs clean-', await liveSays(c, 'clean-'));
-  },
-
-  // At device pixel ratio 2 the window is drawn with two device pixels to a CSS pixel.
-  async 'ratio-2'(c) {
-    await c.page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2 });
-    await open(c, pageFolder, 'sweeplet.html');
-    const w = await b.firstFrame(c.page);
-    expect(`the window keeps its size in CSS pixels (${w.width}x${w.height})`, w.width === designed.Width && w.height === designed.Height);
-    const backing = await c.page.$eval('#window', (e) => [e.width, e.clientWidth]);
-    expect(`the canvas holds two device pixels to a CSS pixel (${backing})`, backing[0] === 2 * backing[1]);
-    // A sharp edge: the text box's frame is one thin line, with no blurred grey beside it.
-    const edge = await b.analyse(c.page, { x: w.x + 30, y: w.y + 42, width: 20, height: 1 }, (data, width) => {
-      const row = [];
-      for (let x = 0; x < width; x++) row.push(Math.round((data[4 * x] + data[4 * x + 1] + data[4 * x + 2]) / 3));
-      return row;
+  // Served with the strict policy of hosts that set one: nothing is refused, and the page works.
+  async 'strict-policy'(c) {
+    const policy = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+      "img-src 'self' blob: data:; connect-src 'self'";
+    await c.page.evaluateOnNewDocument(() => {
+      window.refused = [];
+      document.addEventListener('securitypolicyviolation', (e) => window.refused.push(`${e.violatedDirective} ${e.blockedURI}`));
     });
-    const greys = edge.filter((v) => v > 40 && v < 200).length;
-    expect(`the text box's left edge is sharp (${edge.join(' ')})`, greys <= 2);
-    await click(c, w, 'lashghal');
-    expect('clicks land where the controls are drawn', await b.eventually(() => b.black(c.page, w, 41, 33, 160, 208)));
+    await open(c, { own: true, headers: { 'Content-Security-Policy': policy } });
+    await running(c);
+    await c.page.click(`#${idOf('LAshghal')}`);
+    await c.page.click(`#${idOf('RAshghal')}`);
+    await c.page.click(`#${idOf('clean')}`);
+    expect('the page works: clean cleans both rooms', await b.eventually(async () =>
+      (await look(c.page)).said === said('Clean-Left-Clean-', 'left')));
+    const decoded = await c.page.evaluate(() => [...document.querySelectorAll('#Form1 img:not([hidden])')]
+      .every((i) => i.complete && i.naturalWidth > 0));
+    expect('its pictures show', decoded);
+    const refused = await c.page.evaluate(() => window.refused);
+    expect(`the policy refused nothing of the page (${refused.join('; ')})`, refused.length === 0);
+    // Last, that the policy was in force: an inline script, which it forbids, does not run.
+    const before = c.consoleErrors.length;
+    const inForce = await c.page.evaluate(() => {
+      const probe = document.createElement('script');
+      probe.textContent = 'window.inlineRan = true;';
+      document.head.append(probe);
+      return !window.inlineRan;
+    });
+    expect('the policy is in force: an inline script is refused', inForce);
+    // The browser reports the refusal of that probe on the console: that report is expected.
+    c.consoleErrors.splice(before, c.consoleErrors.length - before,
+      ...c.consoleErrors.slice(before).filter((e) => !/inline/i.test(e)));
   },
 
-  // After "clean" the live region says what the vacuum did, for a screen reader to read out.
-  async 'live-region'(c) {
-    await open(c, pageFolder, 'sweeplet.html');
-    const w = await b.firstFrame(c.page);
-    const region = await c.page.$eval('#log', (e) => [e.getAttribute('aria-live'), e.textContent]);
-    expect(`the region is polite and empty at start (${region})`, region[0] === 'polite' && region[1] === '');
-    await click(c, w, 'leftroom');
-    await click(c, w, 'lashghal');
-    await click(c, w, 'rashghal');
-    await click(c, w, 'clean');
-    expect('after clean it reads clean-Right-clean-', await liveSays(c, 'clean-Right-clean-'));
-    const heard = JSON.stringify(await c.page.accessibility.snapshot({ interestingOnly: false }));
-    expect('and the accessibility tree holds that text', heard.includes('clean-Right-clean-'));
+  // "exit" ends the program and the page says so; "Start sweeplet again" starts it again in
+  // place, with the network gone; twice.
+  async exit(c) {
+    await open(c);
+    await running(c);
+    for (const time of ['first', 'second']) {
+      await c.page.click(`#${idOf('exit')}`);
+      const ended = await b.eventually(() => c.page.evaluate(() => {
+        const e = document.getElementById('sweeplet-ended');
+        return e && !e.hidden && e.getClientRects().length > 0;
+      }));
+      const state = await c.page.evaluate(() => ({
+        text: document.getElementById('sweeplet-ended').textContent,
+        window: !!document.getElementById('Form1'),
+        again: document.getElementById('sweeplet-again').textContent.trim(),
+      }));
+      expect(`${time} exit: the page says sweeplet has ended (${ended}, ${state.text.trim()})`,
+        ended && /sweeplet has ended\./.test(state.text));
+      expect(`${time} exit: the window is gone`, !state.window);
+      expect(`${time} exit: it offers "Start sweeplet again" (${state.again})`, state.again === 'Start sweeplet again');
+      await c.page.setOfflineMode(true);
+      const asked = c.server ? c.server.server.requests.length : 0;
+      const url = c.page.url();
+      await c.page.click('#sweeplet-again');
+      const l = await running(c);
+      expect(`${time} start again, offline: the window is back, the vacuum in the right room (${room(l.vacuum)})`,
+        l.vacuum === 300 && l.rubbish.every((s) => !s));
+      expect(`in place, the page not loaded again (${c.page.url()})`, c.page.url() === url);
+      if (c.server)
+        expect(`with no request to the server (${c.server.server.requests.slice(asked).join(' ') || 'none'})`,
+          c.server.server.requests.length === asked);
+      expect(`and the focus on clean again (${l.focus})`, l.focus === tabStops[0].name);
+      await c.page.click(`#${idOf('LAshghal')}`);
+      await c.page.click(`#${idOf('clean')}`);
+      expect(`${time} start again: it works (${(await look(c.page)).log})`, await b.eventually(async () =>
+        (await look(c.page)).said === said('Left-Clean-', 'left')));
+      await c.page.setOfflineMode(false);
+    }
   },
+
+  // Embedded in a course's page on another origin: Tab reaches the course's links before and
+  // after the window, both ways, and the window works there.
+  async iframe(c) {
+    let url = process.env.SWEEPLET_PAGE_URL;
+    if (!url) {
+      c.server = await b.serve(pageFolder);
+      url = c.server.url;
+    }
+    const course = b.scratchFolder('course');
+    c.cleanUp = () => b.removeScratch(course);
+    fs.writeFileSync(path.join(course, 'index.html'), '<!doctype html><html lang="en"><head><meta charset="utf-8">' +
+      '<title>A course</title><link rel="icon" href="data:,"></head><body><p><a id="before" href="#before">Before the vacuum</a></p>' +
+      `<iframe id="frame" title="sweeplet" src="${url}sweeplet.html" width="520" height="560"></iframe>` +
+      '<p><a id="after" href="#after">After the vacuum</a></p></body></html>');
+    c.outer = await b.serve(course, { host: 'localhost' });
+    await c.page.goto(c.outer.url);
+    const frame = await (async () => {
+      for (let i = 0; i < 200; i++) {
+        const f = c.page.frames().find((x) => x.url().startsWith(url));
+        if (f) return f;
+        await pause(50);
+      }
+      throw new Error('the frame never came');
+    })();
+    const built = await b.eventually(() => frame.evaluate((ids) => ids.every((id) => document.getElementById(id)),
+      definition.controls.map((x) => x.name)), 400);
+    expect('the window is built in the frame', built);
+    expect(`the window is from another origin (${new URL(url).origin} in ${new URL(c.outer.url).origin})`,
+      new URL(url).origin !== new URL(c.outer.url).origin);
+    const where = async () => {
+      const outer = await c.page.evaluate(() => document.activeElement.id);
+      if (outer !== 'frame') return outer;
+      return `frame:${await frame.evaluate(() => {
+        const e = document.activeElement;
+        return e && e.closest('[id]') ? e.closest('[id]').id : '';
+      })}`;
+    };
+    await c.page.focus('#before');
+    const walk = [await where()];
+    for (let i = 0; i < tabStops.length + 4 && walk[walk.length - 1] !== 'after'; i++) {
+      await c.page.keyboard.press('Tab');
+      walk.push(await where());
+    }
+    const inside = walk.filter((w) => w.startsWith('frame:')).map((w) => w.slice(6));
+    expect(`Tab from the course's first link goes through the window to its last link (${walk.join(' ')})`,
+      walk[walk.length - 1] === 'after' && tabStops.every((s) => inside.includes(s.name)));
+    const back = [await where()];
+    for (let i = 0; i < tabStops.length + 4 && back[back.length - 1] !== 'before'; i++) {
+      await c.page.keyboard.down('Shift');
+      await c.page.keyboard.press('Tab');
+      await c.page.keyboard.up('Shift');
+      back.push(await where());
+    }
+    expect(`and Shift+Tab back again (${back.join(' ')})`, back[back.length - 1] === 'before');
+    await frame.click(`#${idOf('LAshghal')}`);
+    await frame.click(`#${idOf('clean')}`);
+    expect('the window works in the frame', await b.eventually(() => frame.evaluate((w) =>
+      document.getElementById('sweeplet-said').textContent.trim() === w, said('Left-Clean-', 'left'))));
+  },
+
+  // After "clean" the polite live region says what the vacuum did and where it is, also when it
+  // did nothing, and again when it says the same as the last time.
+  async 'live-region'(c) {
+    await open(c);
+    await running(c);
+    const region = await c.page.evaluate(() => {
+      const e = document.getElementById('sweeplet-said');
+      window.heard = [];
+      new MutationObserver(() => window.heard.push(e.textContent.trim()))
+        .observe(e, { childList: true, characterData: true, subtree: true });
+      return { live: e.getAttribute('aria-live'), text: e.textContent.trim(),
+        inTree: e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden' && !e.hidden };
+    });
+    expect(`the region is polite and silent at start (${region.live}, '${region.text}')`,
+      region.live === 'polite' && region.text === '');
+    expect('it is rendered, for the accessibility tree, though not seen', region.inTree);
+    const heardAfter = async (id, wanted) => {
+      await c.page.evaluate(() => { window.heard = []; });
+      await c.page.click(`#${id}`);
+      await b.eventually(async () => (await look(c.page)).said === wanted);
+      await pause(300);
+      return c.page.evaluate(() => window.heard);
+    };
+    await c.page.click(`#${idOf('Leftroom')}`);
+    await c.page.click(`#${idOf('LAshghal')}`);
+    await c.page.click(`#${idOf('RAshghal')}`);
+    const first = said('clean-Right-clean-', 'right');
+    let heard = await heardAfter(idOf('clean'), first);
+    expect(`after clean it says "${first}" (${JSON.stringify(heard)})`, heard[heard.length - 1] === first);
+    const nothing = said('', 'right');
+    heard = await heardAfter(idOf('clean'), nothing);
+    expect(`with nothing to clean it says "${nothing}" (${JSON.stringify(heard)})`, heard[heard.length - 1] === nothing);
+    heard = await heardAfter(idOf('clean'), nothing);
+    expect(`said again, the same message is announced again: the region changes (${JSON.stringify(heard)})`,
+      heard.length >= 2 && heard[heard.length - 1] === nothing && heard.some((h) => h !== nothing));
+    if (c.name === 'chromium') {
+      const tree = JSON.stringify(await c.page.accessibility.snapshot({ interestingOnly: false }));
+      expect('the accessibility tree holds the message', tree.includes(nothing));
+    }
+  },
+
+  // A browser with WebAssembly turned off: the page says so instead of loading.
+  async 'no-webassembly'(c) {
+    await open(c);
+    const e = await errorShown(c);
+    expect(`the page says the browser lacks WebAssembly (${e.text})`, e.shown && /WebAssembly/.test(e.text));
+    expect('no loading indication, no window', !e.loading && !e.window);
+    allowErrors(c, /WebAssembly/);
+  },
+
+  // The page opened as a file, from which browsers do not let it load the program.
+  async 'from-file'(c) {
+    await c.page.goto(`file://${path.resolve(pageFolder)}/sweeplet.html`);
+    const e = await errorShown(c);
+    expect(`it says sweeplet needs a web server (${e.text})`, e.shown && /web server/.test(e.text));
+    expect('no loading indication, no window', !e.loading && !e.window);
+    allowErrors(c, /web server/, /file:|CORS|Cross.Origin|fetch|NetworkError|not allowed|security/i);
+  },
+
+  // A server that lacks sweeplet.wasm.
+  async 'missing-wasm'(c) {
+    await open(c, { own: true, missing: ['/sweeplet.wasm'] });
+    const e = await errorShown(c);
+    expect(`it says sweeplet.wasm could not be loaded (${e.text})`, e.shown && /sweeplet\.wasm/.test(e.text));
+    expect('no loading indication, no window', !e.loading && !e.window);
+    allowErrors(c, /sweeplet\.wasm|404|Failed to load resource/);
+  },
+
+  // A program whose window definition cannot be built says why in one line.
+  async 'broken-window'(c) {
+    await open(c, { own: true, folder: brokenFolder, page: 'broken_window.html' });
+    const e = await errorShown(c);
+    expect(`the page shows why the window cannot be made (${e.text})`,
+      e.shown && /: cannot create the window T\w+: /.test(e.text) && !e.text.includes('\n'));
+    expect('no loading indication, no window', !e.loading && !e.window);
+    allowErrors(c, /cannot create the window/);
+  },
+
+  // Dark mode, as the user's system or browser sets it: the window's colours follow.
+  async dark(c) {
+    const colours = async (page) => page.evaluate(() => {
+      const of = (id) => {
+        const s = getComputedStyle(document.getElementById(id));
+        return [s.backgroundColor, s.color];
+      };
+      return { form: of('Form1'), button: of('Button1'), edit: of('Edit1'), page: getComputedStyle(document.body).backgroundColor,
+        dark: matchMedia('(prefers-color-scheme: dark)').matches };
+    });
+    await open(c);
+    await running(c);
+    const light = await colours(c.page);
+    const other = await b.launch(c.name, { dark: true });
+    try {
+      await other.page.goto(c.url + 'sweeplet.html');
+      await running({ page: other.page });
+      const dark = await colours(other.page);
+      expect(`the browser is in dark mode (${dark.dark}; light: ${light.dark})`, dark.dark && !light.dark);
+      const brightness = (rgb) => {
+        const [r, g, bl] = rgb.match(/[\d.]+/g).map(Number);
+        return (r + g + bl) / 3;
+      };
+      for (const part of ['form', 'button', 'edit']) {
+        expect(`the ${part}'s colours change (${light[part].join(' / ')} to ${dark[part].join(' / ')})`,
+          light[part].join() !== dark[part].join());
+        expect(`in the dark the ${part} is dark with light text (${dark[part].join(' / ')})`,
+          brightness(dark[part][0]) < 128 && brightness(dark[part][1]) > 128);
+      }
+      c.consoleErrors.push(...other.consoleErrors);
+      c.uncaught.push(...other.uncaught);
+    } finally {
+      await other.close();
+    }
+  },
+
+  // Forced colours (a high-contrast theme): the window takes the system's colours, not its own.
+  async 'forced-colors'(c) {
+    await open(c);
+    await running(c);
+    const seen = await c.page.evaluate(() => {
+      const probe = (css) => {
+        const e = document.createElement('span');
+        e.style.cssText = css;
+        document.body.append(e);
+        const s = getComputedStyle(e);
+        const v = [s.backgroundColor, s.color];
+        e.remove();
+        return v;
+      };
+      const of = (id) => {
+        const s = getComputedStyle(document.getElementById(id));
+        return [s.backgroundColor, s.color, s.forcedColorAdjust];
+      };
+      return { active: matchMedia('(forced-colors: active)').matches,
+        system: { Canvas: probe('background: Canvas')[0], CanvasText: probe('color: CanvasText')[1],
+          ButtonFace: probe('background: ButtonFace')[0], ButtonText: probe('color: ButtonText')[1] },
+        form: of('Form1'), button: of('Button1') };
+    });
+    expect(`the browser is in forced colours (${seen.active})`, seen.active);
+    const system = Object.values(seen.system);
+    for (const part of ['form', 'button']) {
+      expect(`the ${part} is not kept out of forced colours (forced-color-adjust: ${seen[part][2]})`, seen[part][2] !== 'none');
+      expect(`the ${part}'s text is a system colour (${seen[part][1]} of ${system.join(' ')})`, system.includes(seen[part][1]));
+    }
+    expect(`the window's background is a system colour or none (${seen.form[0]})`,
+      system.includes(seen.form[0]) || seen.form[0] === 'rgba(0, 0, 0, 0)');
+  },
+};
+
+// What each check needs of the browser.
+const setUp = {
+  taps: { width: 390, height: 844, mobile: true },
+  resize: { width: 390, height: 844, mobile: true },
+  'no-webassembly': { wasm: false },
+  'forced-colors': { forcedColors: true },
 };
 
 (async () => {
   if (!checks[check]) throw new Error(`no check named ${check}`);
-  const c = await b.launch({ webgl: check !== 'no-webgl', wasm: check !== 'no-webassembly' });
+  const c = await b.launch(browserName, setUp[check] || {});
+  c.allowed = [];
   try {
     await checks[check](c);
-    expect(`no error on the console (${JSON.stringify(c.consoleErrors)})`, c.consoleErrors.length === 0);
+    const unexpected = c.consoleErrors.filter((e) => !c.allowed.some((p) => p.test(e)));
+    expect(`no error on the console (${JSON.stringify(unexpected)})`, unexpected.length === 0);
+    expect(`nothing uncaught (${JSON.stringify(c.uncaught)})`, c.uncaught.length === 0);
   } finally {
     await c.close();
     if (c.server) await c.server.close();
+    if (c.outer) await c.outer.close();
+    if (c.cleanUp) c.cleanUp();
   }
   process.exit(failed);
 })().catch((error) => {
