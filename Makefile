@@ -165,6 +165,7 @@ web package-web test-web bench-web: deps
 	$(if $(filter package-web test-web,$@),cmake --build $(WEB_BUILD) --target package_web)
 	$(if $(filter test-web,$@),cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS))
 	$(if $(filter bench-web,$@),NODE_PATH=$(WEB_BUILD)/tests/web/node_modules \
+		SWEEPLET_SCRATCH=$(CURDIR)/$(WEB_BUILD)/tests/web/scratch \
 		timeout 3600 node bench/web_bench.js $(WEB_BUILD) $(BENCH_RUNS))
 
 # Installs under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise); DESTDIR stages.
