@@ -558,7 +558,7 @@ const checks = {
         window: !!document.getElementById('Form1'),
         again: document.getElementById('sweeplet-again').textContent.trim(),
       }));
-      expect(`${time} exit: the page says sweeplet has ended (${ended}, ${state.text.trim()})`,
+      expect(`${time} exit: the page says sweeplet has ended (${ended}, ${state.text.replace(/\s+/g, ' ').trim()})`,
         ended && /sweeplet has ended\./.test(state.text));
       expect(`${time} exit: the window is gone`, !state.window);
       expect(`${time} exit: it offers "Start sweeplet again" (${state.again})`, state.again === 'Start sweeplet again');
