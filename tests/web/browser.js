@@ -64,12 +64,13 @@ function serve(roots, { gzip = false, headers = {}, missing = [], host = '127.0.
       close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) })));
 }
 
-// Temporary folders go where the build says (SWEEPLET_SCRATCH), and all go at the end.
+// Temporary folders go where the build says (SWEEPLET_SCRATCH), and all go at the end, also
+// when the test is stopped by a signal, as by ctest's timeout.
 const scratchRoot = process.env.SWEEPLET_SCRATCH || os.tmpdir();
 const scratch = new Set();
-function scratchFolder(name) {
-  fs.mkdirSync(scratchRoot, { recursive: true });
-  const folder = fs.mkdtempSync(path.join(scratchRoot, `sweeplet-${name}-`));
+function scratchFolder(name, root = scratchRoot) {
+  fs.mkdirSync(root, { recursive: true });
+  const folder = fs.mkdtempSync(path.join(root, `sweeplet-${name}-`));
   scratch.add(folder);
   return folder;
 }
@@ -78,12 +79,42 @@ function removeScratch(folder) {
   scratch.delete(folder);
 }
 process.on('exit', () => { for (const folder of scratch) fs.rmSync(folder, { recursive: true, force: true }); });
+for (const [signal, status] of [['SIGTERM', 143], ['SIGINT', 130], ['SIGHUP', 129]])
+  process.on(signal, () => process.exit(status));
+// Chromium makes its single-instance socket in its temporary folder, whose path a socket's
+// address must hold (107 bytes); a build folder deep in the tree gets one in the system's.
+const socketRoom = 60;
 
 const browsers = {
   chromium: process.env.CHROMIUM || '/usr/bin/chromium',
   firefox: process.env.FIREFOX || '/usr/bin/firefox-esr',
 };
 const noSandbox = process.getuid && process.getuid() === 0; // Chromium refuses root otherwise
+
+// Starts the browser itself, as launch() asks.
+function start(name, { home, env, viewport, wasm, dark, forcedColors }) {
+  if (name === 'chromium') {
+    const args = [
+      '--headless=new', `--window-size=${viewport.width},${viewport.height}`, '--no-first-run',
+      '--no-default-browser-check', '--disable-background-networking', '--disable-component-update',
+      '--disable-default-apps', '--disable-sync', '--disable-extensions', '--metrics-recording-only',
+      '--mute-audio', '--password-store=basic', '--use-mock-keychain', '--disable-dev-shm-usage',
+      '--disable-breakpad', '--disable-crash-reporter',
+    ];
+    if (noSandbox) args.push('--no-sandbox');
+    return puppeteer.launch({ executablePath: browsers.chromium, headless: true, args,
+      userDataDir: path.join(home, 'profile'), timeout: 60000, protocolTimeout: 120000, env,
+      defaultViewport: viewport });
+  }
+  const prefs = { 'browser.shell.checkDefaultBrowser': false,
+    'datareporting.policy.dataSubmissionEnabled': false };
+  if (!wasm) prefs['javascript.options.wasm'] = false;
+  if (dark) prefs['layout.css.prefers-color-scheme.content-override'] = 0;
+  if (forcedColors) prefs['browser.display.document_color_use'] = 2;
+  return puppeteer.launch({ browser: 'firefox', executablePath: browsers.firefox, headless: true,
+    userDataDir: path.join(home, 'profile'), timeout: 60000, protocolTimeout: 120000, env,
+    extraPrefsFirefox: prefs, defaultViewport: viewport });
+}
 
 // A headless browser ('chromium' or 'firefox') with a profile and temporary folder of its own,
 // its page of the given size. What a user sets in the browser is set as that browser takes it:
@@ -94,31 +125,16 @@ async function launch(name, { width = 1024, height = 768, ratio = 1, mobile = fa
   wasm = true, dark = false, forcedColors = false } = {}) {
   if (!browsers[name]) throw new Error(`no browser named ${name}`);
   const home = scratchFolder(name);
-  const env = { ...process.env, TMPDIR: home, HOME: home, XDG_CONFIG_HOME: home,
-    XDG_CACHE_HOME: home, XDG_RUNTIME_DIR: home };
+  const temporary = home.length > socketRoom ? scratchFolder(name, os.tmpdir()) : home;
+  const env = { ...process.env, TMPDIR: temporary, HOME: home, XDG_CONFIG_HOME: home,
+    XDG_CACHE_HOME: home, XDG_RUNTIME_DIR: temporary };
   const viewport = { width, height, deviceScaleFactor: ratio, isMobile: mobile, hasTouch: mobile };
-  let browser;
-  if (name === 'chromium') {
-    const args = [
-      '--headless=new', `--window-size=${width},${height}`, '--no-first-run',
-      '--no-default-browser-check', '--disable-background-networking', '--disable-component-update',
-      '--disable-default-apps', '--disable-sync', '--disable-extensions', '--metrics-recording-only',
-      '--mute-audio', '--password-store=basic', '--use-mock-keychain', '--disable-dev-shm-usage',
-      '--disable-breakpad', '--disable-crash-reporter',
-    ];
-    if (noSandbox) args.push('--no-sandbox');
-    browser = await puppeteer.launch({ executablePath: browsers.chromium, headless: true, args,
-      userDataDir: path.join(home, 'profile'), timeout: 60000, protocolTimeout: 120000, env,
-      defaultViewport: viewport });
-  } else {
-    const prefs = { 'focusmanager.testmode': true, 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false };
-    if (!wasm) prefs['javascript.options.wasm'] = false;
-    if (dark) prefs['layout.css.prefers-color-scheme.content-override'] = 0;
-    if (forcedColors) prefs['browser.display.document_color_use'] = 2;
-    browser = await puppeteer.launch({ browser: 'firefox', executablePath: browsers.firefox,
-      headless: true, userDataDir: path.join(home, 'profile'), timeout: 60000,
-      protocolTimeout: 120000, env, extraPrefsFirefox: prefs, defaultViewport: viewport });
-  }
+  const browser = await start(name, { home, env, viewport, wasm, dark, forcedColors }).catch((error) => {
+    // A browser that did not start leaves its folders behind; they go here.
+    removeScratch(home);
+    if (temporary !== home) removeScratch(temporary);
+    throw error;
+  });
   const page = (await browser.pages())[0] || await browser.newPage();
   // Firefox's first page does not take the default viewport; it is set again here.
   if (name === 'firefox') await page.setViewport(viewport);
@@ -144,6 +160,7 @@ async function launch(name, { width = 1024, height = 768, ratio = 1, mobile = fa
     close: async () => {
       await browser.close().catch(() => {});
       removeScratch(home);
+      if (temporary !== home) removeScratch(temporary);
     },
   };
 }
