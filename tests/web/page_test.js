@@ -204,8 +204,23 @@ async function allReachable(c) {
 
 // The window fits the page's width, whole, at the scale the page's width gives: the designed
 // size when the page is wide enough, else scaled down to the width, in its proportions.
+// Once a change of the page's size has been laid out and the page has answered it: its resize
+// observers and events run within the next frames.
+async function settled(c) {
+  await c.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await pause(100);
+}
+
 async function fits(c, what) {
-  await pause(200); // a resize's layout and the page's refit
+  await settled(c);
+  // A resize's layout and the page's refit come in their own time; a window at the scale the
+  // page's width gives, or a while, whichever comes first.
+  await b.eventually(async () => {
+    const now = await look(c.page);
+    const width = now.viewport.width;
+    return width >= designed.Width + 2 * 16 ? Math.abs(now.scale - 1) < 0.001
+      : now.scale < 1 && now.box.x + now.box.width <= width + 0.5;
+  }, 20);
   const l = await look(c.page);
   const width = l.viewport.width;
   const where = `${Math.round(l.box.x)},${Math.round(l.box.y)} ${l.box.width.toFixed(1)}x${l.box.height.toFixed(1)} in a page ${width} wide`;
@@ -493,9 +508,9 @@ const checks = {
     await open(c);
     const normal = await running(c);
     await c.page.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
-    await pause(200);
-    const zoomed = await look(c.page);
+    await settled(c);
     const screen = (l) => l.box.width * l.viewport.ratio;
+    const zoomed = await look(c.page);
     expect(`the window is twice as big on the screen (${screen(normal)} to ${screen(zoomed)} device px)`,
       Math.abs(screen(zoomed) - 2 * screen(normal)) <= 1);
     expect(`the page scrolls to show it (${zoomed.viewport.scrollHeight} px high in ${zoomed.viewport.height})`,
@@ -687,7 +702,8 @@ const checks = {
   async 'no-webassembly'(c) {
     await open(c);
     const e = await errorShown(c);
-    expect(`the page says the browser lacks WebAssembly (${e.text})`, e.shown && /WebAssembly/.test(e.text));
+    expect(`the page says this browser cannot run it, lacking WebAssembly (${e.text})`,
+      e.shown && /\bbrowser\b/.test(e.text) && /WebAssembly/.test(e.text));
     expect('no loading indication, no window', !e.loading && !e.window);
     allowErrors(c, /WebAssembly/);
   },
