@@ -354,24 +354,33 @@ const checks = {
   },
 
   // "start" clears both marks, each cleared mark hiding its room's rubbish, and the room choice,
-  // and leaves the vacuum where it is.
+  // and leaves the vacuum where it is: here where "clean" took it, away from the room chosen,
+  // which a cleared radio button that fired its handler would move it back to.
   async start(c) {
     await open(c);
     await running(c);
-    await c.page.click(`#${idOf('Leftroom')}`);
-    await c.page.click(`#${idOf('LAshghal')}`);
-    await c.page.click(`#${idOf('RAshghal')}`);
+    const click = (caption) => c.page.click(`#${idOf(caption)}`);
+    await click('Rightroom');
+    await click('LAshghal');
+    await click('clean');
+    await b.eventually(async () => (await look(c.page)).said === said('Left-Clean-', 'left'));
+    await click('RAshghal');
+    await click('LAshghal');
+    await click('LAshghal');
     const before = await look(c.page);
-    expect(`with both marks both rooms show rubbish (${before.rubbish})`, before.rubbish.every((s) => s));
-    await c.page.click(`#${idOf('start')}`);
+    expect(`the vacuum is in the left room, Rightroom chosen, both marks ticked, both rooms showing rubbish (${room(before.vacuum)}, ${JSON.stringify(before.checked)}, ${before.rubbish})`,
+      before.vacuum === 100 && before.checked[idOf('Rightroom')] && before.checked[idOf('LAshghal')] &&
+      before.checked[idOf('RAshghal')] && before.rubbish.every((s) => s));
+    await click('start');
     const after = await look(c.page);
     const marks = definition.controls.filter((x) => x.type === 'TCheckBox' || x.type === 'TRadioButton');
     expect(`start clears every mark and the room choice (${JSON.stringify(after.checked)})`,
       marks.every((x) => after.checked[x.name] === false));
     expect(`and hides the rubbish in both rooms (${after.rubbish}, hidden: ${after.rubbishHidden})`,
       after.rubbish.every((s) => !s) && after.rubbishHidden.every((h) => h));
-    expect(`the vacuum stays in the left room (${room(after.vacuum)})`, after.vacuum === 100);
-    await c.page.click(`#${idOf('clean')}`);
+    expect(`the vacuum stays in the left room (${room(after.vacuum)}, "${after.vacuumSays}")`,
+      after.vacuum === 100 && after.vacuumSays === 'In the left room');
+    await click('clean');
     expect('after it, clean has nothing to clean', await b.eventually(async () =>
       (await look(c.page)).said === said('', 'left')));
   },
