@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 # The web package as a user puts it on a web server: unpacked, it holds the page, the program,
-# the licence, the README with the policy for strict hosts and the notices; served from its folder
-# by Python's http.server on 127.0.0.1, it passes the page's main checks in headless Chromium and
-# Firefox ESR.
+# the licence, the README and the notices with the licence texts they name, and nothing of Qt;
+# served from its folder by Python's http.server on 127.0.0.1, it passes the page's main checks
+# in headless Chromium and Firefox ESR.
 #
 #   package_test.sh ZIP DEFINITION
 set -euo pipefail
@@ -20,13 +20,18 @@ check "the package exists ($zip)" [ -f "$zip" ]
 timeout 60 unzip -q "$zip" -d "$work"
 folder=$work/$(basename "$zip" .zip)
 check "it unpacks into one folder named after it" [ -d "$folder" ]
-for file in sweeplet.html sweeplet.js sweeplet.wasm sweeplet-page.js sweeplet.css LICENSE.txt \
-    README.txt THIRD-PARTY-NOTICES.txt; do
+for file in index.html sweeplet.html sweeplet.js sweeplet.wasm sweeplet-page.js sweeplet.css \
+    sweeplet-icon.png LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt \
+    licenses/emscripten/copyright licenses/emscripten/musl-COPYRIGHT; do
     check "it holds $file" [ -s "$folder/$file" ]
 done
-check "its README gives the policy for strict hosts" \
-    grep -qF "script-src 'self' 'wasm-unsafe-eval'" "$folder/README.txt"
-check "it carries no Qt loader" [ ! -e "$folder/qtloader.js" ]
+check "it holds nothing of Qt or libjpeg" \
+    [ -z "$(find "$folder" -iname '*qt*' -o -iname '*jpeg-turbo*')" ]
+check "the notices name emscripten's runtime and its Debian source" \
+    grep -q "apt-get source emscripten=" "$folder/THIRD-PARTY-NOTICES.txt"
+check "the README gives the policy a strict host needs" \
+    grep -q "^    Content-Security-Policy: default-src 'none'; script-src 'self' 'wasm-unsafe-eval';" \
+    "$folder/README.txt"
 
 # Port 0: the server takes a free port and names it on its first line.
 timeout 900 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$work/server.log" 2>&1 &
