@@ -6,6 +6,7 @@
 # with an output module that writes what it is told to say into $work/heard, and Orca, with its
 # home, settings and caches in $work. What Orca speaks is in $work/spoken, an utterance a line;
 # its debug log in $work/orca-debug.log. The caller's trap ends the jobs and removes $work.
+# walk_by_ear then walks a window by the keyboard and checks what Orca says (see spoken_walk.py).
 here_orca=$(dirname "${BASH_SOURCE[0]}")
 . "$here_orca/../../tools/lib/xvfb.sh"
 . "$here_orca/../end_to_end/lib/accessibility_bus.sh"
@@ -68,4 +69,21 @@ CONF
     for _ in $(seq 1200); do grep -q . "$work/spoken" && break; sleep 0.05; done
     grep -q . "$work/spoken" ||
         session_failed "Orca did not start" "$work/orca.log" "$work/orca-debug.log"
+}
+
+# Runs a walk of spoken_walk.py's kind for at most the given seconds; the window was asked for when
+# Orca had said the given number of lines. A step that fails, or a walk that does not end, sets
+# failed (of ../lib/checks.sh).
+walk_by_ear() { # walk seconds lines_before
+    local status=0
+    timeout "$2" /usr/bin/python3 "$1" "$work/spoken" "$work/orca-debug.log" "$3" || status=$?
+    [ "$status" -eq 124 ] && echo "FAILED: the walk took more than $2 s"
+    [ "$status" -eq 0 ] || failed=1
+}
+
+# A failed test keeps Orca's debug log where SWEEPLET_KEEP_ORCA_LOG says, when it is set.
+keep_orca_log() {
+    if [ "$failed" -ne 0 ] && [ -n "${SWEEPLET_KEEP_ORCA_LOG:-}" ]; then
+        cp "$work/orca-debug.log" "$SWEEPLET_KEEP_ORCA_LOG"
+    fi
 }

@@ -17,19 +17,14 @@ start_orca_session
 # Built with the leak checker, the program's allocations are unwound in full, through Qt's AT-SPI
 # bridge too, so that the copy of a key the bridge still holds at the end is told from a leak.
 export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0
+heard_before=$(wc -l <"$work/spoken")
 timeout 200 "$program" 2>"$work/program.log" &
 pid=$!
-status=0
-timeout 180 /usr/bin/python3 "$here/keyboard_walk.py" "$work/spoken" "$work/orca-debug.log" ||
-    status=$?
-[ "$status" -eq 124 ] && echo "FAILED: the walk took more than 180 s"
-[ "$status" -eq 0 ] || failed=1
+walk_by_ear "$here/keyboard_walk.py" 180 "$heard_before"
 # Qt's bridge asks the screen reader whether it takes each key, and gives the key to the program
 # anyway when no answer comes in time, saying so on standard error: a busy machine may slow Orca's
 # answer. That line alone is no fault of the program's.
 sed -i '/^QSpiApplication::keyEventError .*NoReply/d' "$work/program.log"
 expect_exit '"exit", pressed by Enter,'
-if [ "$failed" -ne 0 ] && [ -n "${SWEEPLET_KEEP_ORCA_LOG:-}" ]; then
-    cp "$work/orca-debug.log" "$SWEEPLET_KEEP_ORCA_LOG"
-fi
+keep_orca_log
 exit $failed
