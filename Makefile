@@ -16,8 +16,11 @@ RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
 SESSION_PACKAGES := xvfb openbox imagemagick xdotool wmctrl x11-utils
 # What the end-to-end tests add: the clipboard, the X authority and the process tools.
 END_TO_END_PACKAGES := xclip xauth procps
-TEST_PACKAGES := libgtest-dev weston dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi \
-	orca speech-dispatcher
+TEST_PACKAGES := libgtest-dev weston
+# What the screen-reader tests add to a session: the session and accessibility buses, AT-SPI from
+# Python, and Orca speaking through speech-dispatcher; the desktop's test and the page's share it.
+SCREEN_READER_PACKAGES := dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi orca \
+	speech-dispatcher
 # Debian's package tools, which make the Debian package and fetch the Debian sources of the Qt
 # and libjpeg that the Windows build links.
 DPKG_PACKAGES := dpkg-dev
@@ -34,7 +37,8 @@ WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
 # The web build: Debian's emscripten, and nothing of Qt or libjpeg (the browser shows the
 # controls and decodes the pictures); Chromium, Firefox ESR and node to test it in the browser
 # (npm, the package manager for the tests' puppeteer-core, comes with node on some machines and
-# is installed when missing).
+# is installed when missing); reading the page with Orca takes the session and the screen reader
+# too.
 WEB_PACKAGES := emscripten
 WEB_TEST_PACKAGES := chromium firefox-esr nodejs python3 unzip
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -43,10 +47,10 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES)
 TESTING = OFF
 TESTED = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) \
-	$(TEST_PACKAGES)
+	$(TEST_PACKAGES) $(SCREEN_READER_PACKAGES)
 WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WINDOWS_PACKAGES)
 WEB_BUILT = $(BUILD_TOOL_PACKAGES) $(CROSS_BUILD_PACKAGES) $(WEB_PACKAGES)
-WEB_TESTED = $(WEB_BUILT) $(WEB_TEST_PACKAGES)
+WEB_TESTED = $(WEB_BUILT) $(WEB_TEST_PACKAGES) $(SESSION_PACKAGES) $(SCREEN_READER_PACKAGES)
 WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
 build check test: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 build check test: TESTING = ON
