@@ -11,7 +11,9 @@ flushed a line at a time. Left to itself, Orca writes its log through an 8 KiB b
 test reading it would wait on lines not yet written; it refuses to start while another Orca of
 the same user runs, which another test on the same machine may be; and it names its process
 "orca", which another Orca's --replace finds and ends. Here it keeps the name of this script and
-starts beside other Orcas.
+starts beside other Orcas. A web page that has loaded is neither read aloud from its top nor
+summarised (two of Orca's preferences): what Orca would read then depends on how far the page's
+own script has come, and a reading under way keeps Orca from entering focus mode.
 """
 
 import sys
@@ -27,7 +29,10 @@ def main():
     launcher = {"__name__": "orca_launcher", "__file__": ORCA}
     exec(code, launcher)
 
-    from orca import debug, speech
+    from orca import debug, settings, speech
+
+    settings.sayAllOnLoad = False
+    settings.pageSummaryOnLoad = False
 
     spoken = open(spoken_path, "w", buffering=1, encoding="utf-8")
 

@@ -8,6 +8,10 @@ waits until Orca has said as many lines as it must hear, and then until Orca has
 was told, so that what it says late still counts for the step that caused it. Orca's echo of the
 keys does not count. The first step presses nothing and hears the window open.
 
+A step may add a fourth item, a dict: "until", a line of Orca's debug log that the step waits for
+as well (such as the event of a control gaining the focus), and "amid": true when Orca must say
+the expected lines in that order but may say others between them, as a page's loading has it.
+
     walk(steps, last_keys, start_deadline)
 
 reads the files run_orca.py writes, named on the command line:
@@ -57,17 +61,27 @@ class Orca:
                 return
             time.sleep(0.05)
 
-    def step(self, keys, expected, deadline, start=None):
-        """Presses the keys and returns all Orca said for them, its echo of each key too."""
+    def logged_since(self, offset, text):
+        with open(self.debug, encoding="utf-8", errors="replace") as debug:
+            debug.seek(offset)
+            return text in debug.read()
+
+    def step(self, keys, expected, deadline, start=None, until=None):
+        """Presses the keys and returns all Orca said for them, its echo of each key too, and
+        whether its log has the line the step waits for, if any."""
+        # A step from a given line waits for its log line from the log's beginning too.
+        logged = 0 if start is not None else os.path.getsize(self.debug)
         if start is None:
             start = len(self.lines())
         for key in keys:
             press(key)
         end = time.monotonic() + deadline
-        while len(self.said_since(start)) < len(expected) and time.monotonic() < end:
+        while time.monotonic() < end and (
+                len(self.said_since(start)) < len(expected)
+                or until and not self.logged_since(logged, until)):
             time.sleep(0.05)
         self.quiet()
-        return self.lines()[start:]
+        return self.lines()[start:], not until or self.logged_since(logged, until)
 
 
 def walk(steps, last_keys, start_deadline):
@@ -76,20 +90,31 @@ def walk(steps, last_keys, start_deadline):
     before = int(sys.argv[3]) if len(sys.argv) > 3 else None
     failed = False
     transcript = []
-    for number, (what, keys, expected) in enumerate(steps):
+    for number, (what, keys, expected, *more) in enumerate(steps):
+        extras = more[0] if more else {}
+        until = extras.get("until")
         if number == 0:
-            heard = orca.step(keys, expected, start_deadline, before)
+            heard, reached = orca.step(keys, expected, start_deadline, before, until)
         else:
-            heard = orca.step(keys, expected, DEADLINE)
+            heard, reached = orca.step(keys, expected, DEADLINE, until=until)
         said = [line for line in heard if not line.startswith("key: ")]
-        passed = said == expected
+        if extras.get("amid"):
+            rest = iter(said)
+            passed = all(line in rest for line in expected)
+        else:
+            passed = said == expected
+        passed &= reached
         failed |= not passed
         shown = " | ".join(f'"{line}"' for line in said) or "nothing"
         if passed:
             print(f"ok: {what}: Orca says {shown}", flush=True)
+        elif not reached:
+            print(f"FAILED: {what}: Orca's log never has {until}; Orca says {shown}", flush=True)
         else:
             wanted = " | ".join(f'"{line}"' for line in expected) or "nothing"
-            print(f"FAILED: {what}: Orca says {shown}, where it must say {wanted}", flush=True)
+            amid = ", amid other lines," if extras.get("amid") else ""
+            print(f"FAILED: {what}: Orca says {shown}, where it must say{amid} {wanted}",
+                  flush=True)
         transcript.append((what, keys, heard))
     for key in last_keys:
         press(key)
