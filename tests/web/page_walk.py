@@ -9,7 +9,8 @@ Orca, and compares what Orca says at each step with what it must say (see spoken
 It is the desktop's walk (keyboard_walk.py) as a page gives it: Orca reads a page in browse mode,
 where the arrow keys move its own cursor, so the user asks for focus mode (Orca+A) to choose a room
 with them; Orca says when it enters and leaves focus mode by itself, at the text box; the text
-box is an entry; and Tab after "start" leaves the page and comes round to "clean".
+box is an entry; Tab after "start" leaves the page and comes round to "clean"; and "exit" ends the
+program in the page, which offers to start it again.
 """
 
 import os
@@ -26,10 +27,18 @@ RIGHT = "The vacuum is in the right room."
 FOCUS = "Focus mode"
 BROWSE = "Browse mode"
 
+# The window is built once "clean" has the focus: as the page loads, before Orca says it has
+# loaded or after, and again when the program is started again. What Orca says meanwhile (the
+# page's loading indication, the line at Orca's cursor, the focus, the window named after Chromium
+# until the page's title comes) depends on which comes first.
+BUILT = {
+    "until": "object:state-changed:focused for [push button | clean] in [application | Chromium]",
+    "amid": True,
+}
+
 # What a step presses and what Orca must say then, apart from its echo of the keys.
 WALK = [
-    ("the page opens", [], ["sweeplet frame.", "Loading. Please wait.", "Finished loading sweeplet.",
-                            "Page has 2 landmarks, 1 heading."]),
+    ("the page opens, the focus on clean", [], ["Finished loading sweeplet."], BUILT),
     ("Tab to the room choice", ["Tab"], ["Leftroom.", "not selected radio button"]),
     ("Orca+A for the arrows", ["Insert+a"], [FOCUS]),
     ("Down chooses Rightroom", ["Down"], ["Rightroom.", "selected radio button"]),
@@ -64,9 +73,10 @@ WALK = [
     ("Tab to exit", ["Tab"], ["exit push button."]),
     ("Tab to the text box, empty again", ["Tab"], ["What the vacuum did entry.", FOCUS]),
     ("Shift+Tab back to exit", ["shift+Tab"], ["exit push button.", BROWSE]),
+    ("Enter on exit ends sweeplet, and the page says so", ["Return"], ["sweeplet has ended."]),
+    ("Enter on Start sweeplet again", ["Return"], ["clean push button."], BUILT),
 ]
-LAST = []
 
 
 if __name__ == "__main__":
-    sys.exit(walk(WALK, LAST, START_DEADLINE))
+    sys.exit(walk(WALK, [], START_DEADLINE))
