@@ -64,6 +64,7 @@ WALK = [
     ("Shift+Tab to clean", ["shift+Tab"], ["clean push button."]),
     ("Space on clean", ["space"], ["Clean. " + RIGHT]),
     ("Space on clean again", ["space"], ["Nothing to clean. " + RIGHT]),
+    ("Space on clean once more, said the same again", ["space"], ["Nothing to clean. " + RIGHT]),
     ("Shift+Tab round to start", ["shift+Tab"], ["start push button."]),
     ("Space on start", ["space"], []),
     ("Tab round to clean", ["Tab"], ["clean push button."]),
