@@ -116,6 +116,9 @@ def walk(steps, last_keys, start_deadline):
             print(f"FAILED: {what}: Orca says {shown}, where it must say{amid} {wanted}",
                   flush=True)
         transcript.append((what, keys, heard))
+        if number == 0 and not reached:
+            print("FAILED: the window did not come, so the walk ends here", flush=True)
+            break
     for key in last_keys:
         press(key)
     print("What Orca said, step by step (its echo of a key as key: NAME):")
