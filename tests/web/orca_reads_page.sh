@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
-# A blind user's session with the page: Orca on a private desktop (../screen_reader/orca_session.sh),
-# the page served on 127.0.0.1 from its folder and opened in Debian's Chromium with its
-# accessibility on, and a walk through the whole window by the keyboard alone, each step's speech
-# compared with what it must be (page_walk.py).
+# A blind user's session with the page: Orca on a private desktop (see orca_session.sh in
+# ../screen_reader), the page served on 127.0.0.1 from its folder and opened in Debian's Chromium
+# with its accessibility on, and a walk through the whole window by the keyboard alone, each
+# step's speech compared with what it must be (page_walk.py).
 #
 #   orca_reads_page.sh PAGE_FOLDER
 set -euo pipefail

@@ -22,7 +22,6 @@ from spoken_walk import walk  # noqa: E402
 # The first step waits for the browser to start and the page to load.
 START_DEADLINE = 120.0
 
-LEFT = "The vacuum is in the left room."
 RIGHT = "The vacuum is in the right room."
 FOCUS = "Focus mode"
 BROWSE = "Browse mode"
