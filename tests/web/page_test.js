@@ -698,9 +698,13 @@ const checks = {
     const nothing = said('', 'right');
     heard = await heardAfter(idOf('clean'), nothing);
     expect(`with nothing to clean it says "${nothing}" (${JSON.stringify(heard)})`, heard[heard.length - 1] === nothing);
+    // A screen reader keeps quiet when a live region's new text equals its last: the region's
+    // text must change, though what is heard stays the same.
+    const before = await c.page.$eval('#sweeplet-said', (e) => e.textContent);
     heard = await heardAfter(idOf('clean'), nothing);
-    expect(`said again, the same message is announced again: the region changes (${JSON.stringify(heard)})`,
-      heard.length >= 2 && heard[heard.length - 1] === nothing && heard.some((h) => h !== nothing));
+    const after = await c.page.$eval('#sweeplet-said', (e) => e.textContent);
+    expect(`said again, the same message is announced again: the region changes (${JSON.stringify([before, after])})`,
+      heard.length >= 1 && heard[heard.length - 1] === nothing && after !== before);
     if (c.name === 'chromium') {
       const tree = JSON.stringify(await c.page.accessibility.snapshot({ interestingOnly: false }));
       expect('the accessibility tree holds the message', tree.includes(nothing));

@@ -53,9 +53,10 @@ void TApplication::Closed(TForm& form) {
         emscripten_set_timeout(&TApplication::End, 0, this);
 }
 
+// The page says so, and takes the focus to its way back, before the window goes.
 void TApplication::End(void* application) {
-    static_cast<TApplication*>(application)->forms_.clear();
     ShowPagePart("sweeplet-ended");
     if (emscripten::val again = Elements::ById("sweeplet-again"); !again.isNull())
         again.call<void>("focus");
+    static_cast<TApplication*>(application)->forms_.clear();
 }

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <emscripten/eventloop.h>
 
 using emscripten::val;
 
@@ -43,8 +42,6 @@ TForm::TForm()
 }
 
 TForm::~TForm() {
-    if (sayTimer_)
-        emscripten_clear_timeout(sayTimer_);
     for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
         delete *control;
     element_.call<void>("remove");
@@ -131,10 +128,13 @@ void TForm::Show() {
     for (TControl* control : controls_)
         control->WindowShown();
     // The focus starts on the control of the lowest TabOrder, none of -1 before it, as on the
-    // desktop; but a page framed in another, such as a course's, takes it only if it has the
-    // focus already, so that loading does not pull the reader of the outer page into the window.
+    // desktop; but a page framed in another, such as a course's, takes it only from one of its
+    // own elements, such as the button that starts it again: loading does not pull the reader of
+    // the outer page into the window, nor leave the browser's next Tab to start after "clean".
     const val window = val::global("window");
-    if (!(window["top"] == window) && !Elements::Document().call<bool>("hasFocus"))
+    const val document = Elements::Document();
+    const val active = document["activeElement"];
+    if (!(window["top"] == window) && (active.isNull() || active == document["body"]))
         return;
     std::vector<const TWinControl*> order;
     for (const TControl* control : controls_)
@@ -150,32 +150,20 @@ void TForm::Show() {
         (*first)->SetFocus();
 }
 
+// The window leaves the page when the application frees it, once the page has put what follows
+// in its place: the focus then goes there, not to the page's top, and a screen reader says so.
 void TForm::Close() {
-    element_.call<void>("remove");
-    said_.call<void>("remove");
     Application->Closed(*this);
 }
 
-// A new message fills the region at once. The same message again is heard only if the region
-// changes: it is emptied at once and filled a moment later, once the browser has told the screen
-// reader of the empty one.
+// A new message fills the region at once. A screen reader takes a text that equals the last one
+// for a repeat and keeps quiet, even when the region was emptied between the two: the same
+// message again ends in a no-break space, which is not heard, or loses it.
 void TForm::Announce(const String& message) {
-    if (sayTimer_)
-        emscripten_clear_timeout(sayTimer_);
-    sayTimer_ = 0;
-    pending_ = message;
-    if (said_["textContent"].as<std::string>() != message.toStdString()) {
-        Elements::SetText(said_, message);
-        return;
-    }
-    Elements::SetText(said_, String());
-    sayTimer_ = emscripten_set_timeout(&TForm::SayPending, 100, this);
-}
-
-void TForm::SayPending(void* form) {
-    auto& self = *static_cast<TForm*>(form);
-    self.sayTimer_ = 0;
-    Elements::SetText(self.said_, self.pending_);
+    std::string text = message.toStdString();
+    if (said_["textContent"].as<std::string>() == text)
+        text += "\u00A0";
+    Elements::SetText(said_, String(std::move(text)));
 }
 
 const PublishedClass& TForm::Published() const {

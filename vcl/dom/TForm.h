@@ -77,7 +77,6 @@ protected:
     void Renamed() override;
 
 private:
-    static void SayPending(void* form);
     void ApplyFont();
     void ApplyIcon();
 
@@ -95,6 +94,4 @@ private:
     int pixelsPerInch_ = 96;
     TNotifyEvent onCreate_;
     bool shown_ = false;
-    String pending_;
-    long sayTimer_ = 0;
 };
