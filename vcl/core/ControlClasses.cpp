@@ -11,6 +11,8 @@
 #include "vcl/TPicture.h"
 #include "vcl/TRadioButton.h"
 
+#include <type_traits>
+
 namespace {
 
 // One registration line for each property of a class C; a setter of a base class serves for C.
@@ -18,32 +20,20 @@ template <class C> class Register {
 public:
     explicit Register(ClassProperties& into) : into_(into) {}
 
-    void Number(const char* name, void (C::*set)(int)) {
-        Add(name, PropertyKind::Number, [set](TObject& target, const PropertyValue& value) {
-            (Of(target).*set)(std::get<int>(value));
-            return std::string();
-        });
+    template <class Base> void Number(const char* name, void (Base::*set)(int)) {
+        Add(name, PropertyKind::Number, Call<int>(set));
     }
-    template <class E>
-    void Enumeration(const char* name, void (C::*set)(E),
+    template <class Base, class E>
+    void Enumeration(const char* name, void (Base::*set)(E),
                      std::vector<std::pair<std::string, int>> keys) {
-        Add(name, PropertyKind::Enumeration, [set](TObject& target, const PropertyValue& value) {
-            (Of(target).*set)(E(std::get<int>(value)));
-            return std::string();
-        });
+        Add(name, PropertyKind::Enumeration, Call<int>(set));
         into_.properties.back().keys = std::move(keys);
     }
-    void Flag(const char* name, void (C::*set)(bool)) {
-        Add(name, PropertyKind::Flag, [set](TObject& target, const PropertyValue& value) {
-            (Of(target).*set)(std::get<bool>(value));
-            return std::string();
-        });
+    template <class Base> void Flag(const char* name, void (Base::*set)(bool)) {
+        Add(name, PropertyKind::Flag, Call<bool>(set));
     }
-    void Text(const char* name, void (C::*set)(const String&)) {
-        Add(name, PropertyKind::Text, [set](TObject& target, const PropertyValue& value) {
-            (Of(target).*set)(std::get<String>(value));
-            return std::string();
-        });
+    template <class Base> void Text(const char* name, void (Base::*set)(const String&)) {
+        Add(name, PropertyKind::Text, Call<String>(set));
     }
     void Picture(const char* name) {
         Add(name, PropertyKind::Picture, [](TObject& target, const PropertyValue& value) {
@@ -51,23 +41,34 @@ public:
             return Of(target).Load(*data.bytes, *data.cache);
         });
     }
-    void Event(const char* name, void (C::*set)(const TNotifyEvent&)) {
-        Add(name, PropertyKind::Event, [set](TObject& target, const PropertyValue& value) {
-            (Of(target).*set)(std::get<TNotifyEvent>(value));
-            return std::string();
-        });
+    template <class Base> void Event(const char* name, void (Base::*set)(const TNotifyEvent&)) {
+        Add(name, PropertyKind::Event, Call<TNotifyEvent>(set));
     }
-    template <class P>
-    void Part(const char* name, P* (C::*get)() const, const ClassProperties& partClass) {
+    template <class Base, class P>
+    void Part(const char* name, P* (Base::*get)() const, const ClassProperties& partClass) {
+        static_assert(std::is_base_of_v<Base, C>);
         Add(name, PropertyKind::Part, {});
         into_.properties.back().part = [get](TObject& target) -> TObject* {
-            return (Of(target).*get)();
+            Base& object = Of(target);
+            return (object.*get)();
         };
         into_.properties.back().partClass = &partClass;
     }
 
 private:
     static C& Of(TObject& target) { return static_cast<C&>(target); }
+
+    // The setter is called on the object as the class that declares it, so that no pointer to a
+    // member is converted from one class to another.
+    template <class Held, class Base, class Parameter>
+    static decltype(PublishedProperty::set) Call(void (Base::*set)(Parameter)) {
+        static_assert(std::is_base_of_v<Base, C>);
+        return [set](TObject& target, const PropertyValue& value) {
+            Base& object = Of(target);
+            (object.*set)(static_cast<std::decay_t<Parameter>>(std::get<Held>(value)));
+            return std::string();
+        };
+    }
 
     void Add(const char* name, PropertyKind kind, decltype(PublishedProperty::set) set) {
         into_.properties.push_back({name, kind, std::move(set), {}, {}, nullptr});
