@@ -27,4 +27,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${appId}.png)
 install(FILES ${generated}/${appId}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${generated}/sweeplet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${generated}/changelog.gz ${desktop}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The upstream changelog, and the licences in Debian's machine-readable form: debian/copyright,
+# which the Debian package installs too.
+install(FILES ${generated}/changelog.gz ${PROJECT_SOURCE_DIR}/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
