@@ -23,8 +23,11 @@ SCREEN_READER_PACKAGES := dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 pyt
 	speech-dispatcher
 # Debian's package tools, which make the Debian package and fetch the Debian sources of the Qt
 # and libjpeg that the Windows build links.
-DPKG_PACKAGES := dpkg-dev
-RELEASE_PACKAGES := file lintian desktop-file-utils appstream reuse git
+DPKG_PACKAGES := dpkg-dev debhelper
+# What checks the packages: their contents and licences, the hardening of the program
+# (hardening-check, in devscripts), and two builds of them against each other (diffoscope).
+RELEASE_PACKAGES := file lintian desktop-file-utils appstream reuse git devscripts \
+	diffoscope-minimal python3
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
 # The build tool of the builds for other platforms.
 CROSS_BUILD_PACKAGES := ninja-build
@@ -42,6 +45,13 @@ WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
 WEB_PACKAGES := emscripten
 WEB_TEST_PACKAGES := chromium firefox-esr nodejs python3 unzip
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+# Every time that a build or a package records is this one: the last commit's, or in an unpacked
+# tarball the Debian changelog's, so that the same source makes the same bytes wherever and
+# whenever it is built.
+SOURCE_DATE_EPOCH ?= $(shell if [ -e .git ]; then git log -1 --format=%ct; else \
+	date -d "$$(sed -n 's/^ -- .*>  //p' debian/changelog | head -n 1)" +%s; fi)
+export SOURCE_DATE_EPOCH
 
 # What `deps` installs and whether the build holds the tests, set by the target that asks.
 PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES)
@@ -177,11 +187,11 @@ install: program
 	cmake --build $(BUILD) -j $(JOBS) --target compressed_pages
 	cmake --install $(BUILD)
 
-# A Debian package in build/, its dependencies taken from the libraries the program links, and
-# its debug symbols in a package of their own.
-package: program
-	cmake --build $(BUILD) -j $(JOBS) --target compressed_pages
-	cd $(BUILD) && cpack -G DEB
+# The Debian source package and the binary packages in build/, built by dpkg-buildpackage from
+# debian/ with Debian's build flags: the program's dependencies taken from the libraries it links,
+# its debug symbols in sweeplet-dbgsym, and a SHA256SUMS of them.
+package: deps
+	tools/debian_package.sh . $(BUILD) $(JOBS)
 
 # The source tarball build/sweeplet-VERSION.tar.gz, of the files committed at HEAD, which only
 # a git clone knows.

@@ -46,6 +46,8 @@ installed=(bin/sweeplet share/applications/org.sweeplet.Sweeplet.desktop
     share/icons/hicolor/32x32/apps/org.sweeplet.Sweeplet.png
     share/metainfo/org.sweeplet.Sweeplet.metainfo.xml share/man/man1/sweeplet.1.gz
     share/doc/sweeplet/changelog.gz share/doc/sweeplet/copyright)
+# Beside them, the Debian package has the Debian changelog.
+packaged=("${installed[@]}" share/doc/sweeplet/changelog.Debian.gz)
 
 DESTDIR="$work/stage" timeout 300 cmake --install "$build" --prefix /usr >"$work/install.log"
 for file in "${installed[@]}"; do
@@ -55,18 +57,28 @@ check "the icon is a 32 x 32 PNG" \
     grep -q 'PNG image data, 32 x 32' <(file "$work/stage/usr/share/icons/hicolor/32x32/apps/org.sweeplet.Sweeplet.png")
 check_starts "$work/stage"
 
-(cd "$work" && timeout 600 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log")
+# The packages as `make package` builds them, with dpkg-buildpackage from debian/.
+if ! timeout 1200 "$source/tools/debian_package.sh" "$source" "$work/package" 4 >"$work/package.log" 2>&1; then
+    cat "$work/package.log"
+    exit 1
+fi
 architecture=$(dpkg --print-architecture)
-deb=$work/package/sweeplet_${version}_$architecture.deb
-debug=$work/package/sweeplet-dbgsym_${version}_$architecture.ddeb
-check "lintian finds no error and no warning in the packages" timeout 600 lintian \
-    --fail-on error,warning --display-info --pedantic --display-experimental "$deb" "$debug"
+package_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -SVersion)
+check "the Debian version $package_version is of the program's version $version" \
+    test "${package_version%-*}" = "$version"
+deb=$work/package/sweeplet_${package_version}_$architecture.deb
+debug=$work/package/sweeplet-dbgsym_${package_version}_$architecture.deb
+check "lintian finds no error and no warning in the source package and the binary packages" \
+    timeout 600 lintian --fail-on error,warning --display-info --pedantic --display-experimental \
+    "$work/package/sweeplet_${package_version}_$architecture.changes"
+check "SHA256SUMS holds the packages' sums" \
+    sh -c "cd '$work/package' && sha256sum --check --strict SHA256SUMS >/dev/null"
 
 contents=$(dpkg-deb -c "$deb")
-for file in "${installed[@]}"; do
+for file in "${packaged[@]}"; do
     check "the package holds ./usr/$file" grep -q " ./usr/$file\$" <<<"$contents"
 done
-check "the package has version $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
+check "the package has version $package_version" test "$(dpkg-deb -f "$deb" Version)" = "$package_version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 qt6-qpa-plugins; do
@@ -80,11 +92,29 @@ check "apt can install the package with what it depends on" grep -q '^Inst sweep
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 check "the packaged program is stripped" grep -q ', stripped$' <(file -b "$root/usr/bin/sweeplet")
+# Hardened as Debian hardens its packages, control-flow protection (CET) too. Stack clash
+# protection shows only in functions with large or variable frames, which the program has none
+# of: hardening-check cannot tell, and the compiler's record in the debug symbols says it was on.
+hardening=$(hardening-check "$root/usr/bin/sweeplet" 2>&1) || true
+printf '%s\n' "$hardening"
+for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+    'Read-only relocations' 'Immediate binding' 'Control flow integrity'; do
+    check "hardening-check: $feature: yes" grep -q "^ $feature: yes" <<<"$hardening"
+done
+check "the program names no _init or _fini, whose start files have no CET marks" \
+    sh -c "! readelf -d '$root/usr/bin/sweeplet' | grep -qE '\((INIT|FINI)\)'"
 build_id=$(readelf -n "$root/usr/bin/sweeplet" | sed -n 's/^ *Build ID: //p')
 dpkg-deb -x "$debug" "$work/debug-root"
 debug_file=$work/debug-root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
 check "the debug package holds the program's symbols under its build ID $build_id" \
     grep -q 'with debug_info' <(file -b "$debug_file")
+readelf --debug-dump=info "$debug_file" 2>/dev/null | sed -n 's/.*DW_AT_producer *: *(.*): //p' \
+    >"$work/producers.txt"
+compiled_with() { [ -s "$work/producers.txt" ] && ! grep -vE -- " $1( |\$)" "$work/producers.txt"; }
+for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection=full -O2; do
+    check "each of the program's $(wc -l <"$work/producers.txt") compilation units was compiled with $flag" \
+        compiled_with "$flag"
+done
 check "the installed desktop entry is valid, without hints" \
     quietly desktop-file-validate "$root/usr/share/applications/org.sweeplet.Sweeplet.desktop"
 check "the installed metainfo, with its desktop entry, is valid" \
