@@ -35,7 +35,7 @@ CROSS_BUILD_PACKAGES := ninja-build
 CROSS_PACKAGES := $(CROSS_BUILD_PACKAGES) qt6-base-dev-tools patch perl
 # The Windows build: the MinGW-w64 cross compiler; Wine, its fonts and NSIS to test and package it.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 nasm
+	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 nasm python3
 WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
 # The web build: Debian's emscripten, and nothing of Qt or libjpeg (the browser shows the
 # controls and decodes the pictures); Chromium, Firefox ESR and node to test it in the browser
@@ -149,7 +149,7 @@ windows package-windows test-windows: deps
 	fi
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
 	$(if $(filter package-windows,$@),cmake --build $(WINDOWS_BUILD) --target dist && \
-		cd $(WINDOWS_BUILD) && cpack)
+		cmake --build $(WINDOWS_BUILD) --target package_windows)
 	$(if $(filter test-windows,$@),cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS))
 
 # The web build in build-web/: sweeplet.html with sweeplet.js and sweeplet.wasm, built by Debian's

@@ -22,6 +22,8 @@ add_test(NAME Windows.NoPlatformSaysSoOnce
                  QT_QPA_PLATFORM=nope)
 add_executable(read_window_text windows/ReadWindowText.cpp)
 target_link_options(read_window_text PRIVATE -municode)
+add_test(NAME Windows.ProgramIsHardened
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/protections.sh ${PROJECT_BINARY_DIR})
 add_test(NAME Windows.InstallAndUninstall
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/windows_installer.sh ${PROJECT_BINARY_DIR}
                  ${PROJECT_VERSION} $<TARGET_FILE:read_window_text>)

@@ -23,18 +23,37 @@ reader=$3 # prints the text of a window's controls, read from Windows
 . "$(dirname "$0")/../../tools/lib/window.sh"
 make_work
 
-if ! timeout 300 cpack --config "$build/CPackConfig.cmake" -G "NSIS64;ZIP" -B "$work/package" \
-    >"$work/cpack.log" 2>&1; then
-    echo "FAILED: cpack could not make the installer:"
-    cat "$work/cpack.log"
+if ! timeout 300 cmake -DBUILD="$build" -DOUTPUT="$work/package" \
+    -P "$(dirname "$0")/../../cmake/MakeWindowsPackages.cmake" >"$work/package.log" 2>&1; then
+    echo "FAILED: the packages could not be made:"
+    cat "$work/package.log"
     exit 1
 fi
 setup=$work/package/sweeplet-$version-win64-setup.exe
-check "cpack made $(basename "$setup")" [ -f "$setup" ]
+check "the packaging made $(basename "$setup")" [ -f "$setup" ]
 check "the installer is a 64-bit program" sh -c "file '$setup' | grep -q 'PE32+'"
 mkdir "$work/zip"
 unzip -q "$work/package/sweeplet-$version-win64.zip" -d "$work/zip"
 unzipped=$work/zip/sweeplet-$version-win64
+# What the packages hold, listed: the bill of materials, checked for SPDX's structure and against
+# the packages and the notices, and the sums of all that is published.
+if /usr/bin/python3 "$(dirname "$0")/../release/check_sbom.py" \
+    "$work/package/sweeplet-$version-win64.spdx.json" "$unzipped/THIRD-PARTY-NOTICES.txt" \
+    "$work/package/sweeplet-$version-win64.zip" "$setup" >"$work/sbom.log"; then
+    echo "ok: the bill of materials is SPDX 2.3 and says what the packages and notices say" \
+        "($(grep -c '^ok' "$work/sbom.log") checks)"
+else
+    grep -v '^ok' "$work/sbom.log"
+    failed=1
+fi
+summed() { # the files that SHA256SUMS must hold, whose sums must be right
+    (cd "$work/package" && sha256sum --check --strict --quiet SHA256SUMS) || return 1
+    local file
+    for file in "$@"; do grep -qx "[0-9a-f]\{64\}  $file" "$work/package/SHA256SUMS" || return 1; done
+}
+check "SHA256SUMS holds the right sums of the zip, the installer and the bill of materials" \
+    summed "sweeplet-$version-win64.zip" "sweeplet-$version-win64-setup.exe" \
+    "sweeplet-$version-win64.spdx.json"
 # The icon Explorer, the taskbar and the Start-menu shortcut show, and the installer's own.
 check "the program and the installer carry the icon at Windows' sizes" \
     python3 "$(dirname "$0")/windows_icon.py" "$(dirname "$0")/../../assets/icon.ico" \
