@@ -42,7 +42,7 @@ WINDOWS_TEST_PACKAGES := googletest wine64 wine fonts-wine nsis
 # (npm, the package manager for the tests' puppeteer-core, comes with node on some machines and
 # is installed when missing); reading the page with Orca takes the session and the screen reader
 # too.
-WEB_PACKAGES := emscripten
+WEB_PACKAGES := emscripten python3
 WEB_TEST_PACKAGES := chromium firefox-esr nodejs python3 unzip
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 

@@ -9,18 +9,7 @@
 #
 #   cmake -DBUILD=FOLDER -DOUTPUT=FOLDER -P cmake/MakeWindowsPackages.cmake
 include(${BUILD}/WindowsPackageSettings.cmake)
-if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-    if(EXISTS ${sourceDir}/.git)
-        execute_process(COMMAND git -C ${sourceDir} log -1 --format=%ct
-                        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                        COMMAND_ERROR_IS_FATAL ANY)
-    else()
-        execute_process(COMMAND dpkg-parsechangelog -l ${sourceDir}/debian/changelog -STimestamp
-                        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-    set(ENV{SOURCE_DATE_EPOCH} ${epoch})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
 
 file(MAKE_DIRECTORY ${OUTPUT})
 set(stage ${OUTPUT}/windows-stage)

@@ -3,7 +3,8 @@
 
 # `make package-web` makes build-web/sweeplet-VERSION-web.zip: one folder that works on any static
 # web server, with the page and the program, index.html the same page, the licence, a README, and
-# the notices and licence texts of what emscripten linked into sweeplet.js and sweeplet.wasm.
+# the notices and licence texts of what emscripten linked into sweeplet.js and sweeplet.wasm. Its
+# files lie in it in a fixed order with fixed times.
 execute_process(COMMAND dpkg-query -W -f=\${Version} emscripten
                 OUTPUT_VARIABLE emscriptenVersion COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${PROJECT_SOURCE_DIR}/web/THIRD-PARTY-NOTICES.txt.in
@@ -30,9 +31,9 @@ add_custom_target(package_web
             ${stage}/licenses/emscripten/copyright
     COMMAND ${CMAKE_COMMAND} -E copy ${emscriptenRoot}/system/lib/libc/musl/COPYRIGHT
             ${stage}/licenses/emscripten/musl-COPYRIGHT
-    COMMAND ${CMAKE_COMMAND} -E chdir web-package
-            ${CMAKE_COMMAND} -E tar cf ${PROJECT_BINARY_DIR}/${webPackage}.zip --format=zip
-            ${webPackage}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DZIP=${PROJECT_BINARY_DIR}/${webPackage}.zip -DFOLDER=${stage}
+            -P ${PROJECT_SOURCE_DIR}/cmake/ZipFolder.cmake
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DEPENDS sweeplet
     VERBATIM)

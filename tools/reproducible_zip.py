@@ -5,10 +5,10 @@
 
     tools/reproducible_zip.py ZIP FOLDER
 
-The zip holds FOLDER under its own name, every folder and file in it in the order of their paths'
-bytes, each with the time SOURCE_DATE_EPOCH (in UTC, as zip's DOS times have no time zone), mode
-755 for folders and programs and 644 for other files, whatever the times, modes, owners and order
-that the file system gives them, and no extra fields. Links are refused: a zip holds files.
+The zip holds FOLDER under its own name, every folder and file in it in the order of their names'
+bytes (a folder's ending in a slash), each with the time SOURCE_DATE_EPOCH (in UTC, as zip's DOS
+times have no time zone), mode 755 for folders and programs and 644 for other files, whatever the
+times, modes, owners and order that the file system gives them, and no extra fields. Links are refused: a zip holds files.
 """
 import os
 import stat
@@ -18,7 +18,8 @@ import zipfile
 
 
 def entries(folder):
-    """The paths under folder, relative to its parent, sorted by their bytes."""
+    """The paths under folder, relative to its parent, sorted by the bytes of their names in the
+    zip, where a folder's name ends in a slash."""
     base = os.path.dirname(os.path.abspath(folder))
     found = []
     for root, dirs, files in os.walk(folder):
@@ -28,8 +29,11 @@ def entries(folder):
                 sys.exit(f"reproducible_zip: {path} is a link, which a zip does not hold")
             found.append(path)
     found.append(folder)
-    return sorted(((os.path.relpath(os.path.abspath(p), base), p) for p in found),
-                  key=lambda entry: entry[0].encode())
+    named = []
+    for path in found:
+        name = os.path.relpath(os.path.abspath(path), base)
+        named.append((name + "/" if os.path.isdir(path) else name, path))
+    return sorted(named, key=lambda entry: entry[0].encode())
 
 
 def main():
@@ -46,7 +50,7 @@ def main():
         for name, path in entries(folder):
             mode = os.stat(path).st_mode
             if stat.S_ISDIR(mode):
-                info = zipfile.ZipInfo(name + "/", stamp)
+                info = zipfile.ZipInfo(name, stamp)
                 info.external_attr = (stat.S_IFDIR | 0o755) << 16 | 0x10
                 archive.writestr(info, b"")
                 continue
