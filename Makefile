@@ -105,18 +105,21 @@ build: configure
 run: program
 	./$(BUILD)/sweeplet
 
-# The everyday loop: the program and its tests in build/, and every test there.
+# The everyday loop: the program and its tests in build/, and every test there but the two-clone
+# builds of the packages, which need the toolchains that make test builds.
 check: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE reproducible
 
 # One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
 # test in the ordinary build, and again built with AddressSanitizer (leak detection on) and
 # UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run. The second pass
-# leaves out the release tests and the compile check, which build nothing sanitized.
+# leaves out the release tests and the compile check, which build nothing sanitized. Once the
+# Windows toolchain is there, two clones build the Debian and Windows packages and compare them,
+# and once the web toolchain is there, the web package.
 test: build
 	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
 	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE reproducible
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWEEPLET_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -125,9 +128,11 @@ test: build
 	$(MAKE) test-windows
 	@echo "The Windows benchmark, once and briefly, to show it still runs:"
 	$(MAKE) bench-windows BENCH_RUNS=2
+	cd $(BUILD) && ctest --output-on-failure -L reproducible.packages
 	$(MAKE) test-web
 	@echo "The web benchmark, once and briefly, to show it still runs:"
 	$(MAKE) bench-web BENCH_RUNS=2
+	cd $(BUILD) && ctest --output-on-failure -L reproducible.web
 
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
 # Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4

@@ -110,7 +110,7 @@ check "the debug package holds the program's symbols under its build ID $build_i
     grep -q 'with debug_info' <(file -b "$debug_file")
 readelf --debug-dump=info "$debug_file" 2>/dev/null | sed -n 's/.*DW_AT_producer *: *(.*): //p' \
     >"$work/producers.txt"
-compiled_with() { [ -s "$work/producers.txt" ] && ! grep -vE -- " $1( |\$)" "$work/producers.txt"; }
+compiled_with() { [ -s "$work/producers.txt" ] && ! grep -qvE -- " $1( |\$)" "$work/producers.txt"; }
 for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection=full -O2; do
     check "each of the program's $(wc -l <"$work/producers.txt") compilation units was compiled with $flag" \
         compiled_with "$flag"

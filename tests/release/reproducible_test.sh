@@ -98,7 +98,10 @@ for file in "${files[@]}"; do
     fi
     echo "FAILED: $file differs between the builds; diffoscope says:"
     failed=1
-    timeout 900 diffoscope --text "$work/diffoscope.txt" --max-report-size 2000000 \
+    # The disassembly and the debug information of a program take diffoscope many minutes and
+    # show again what the rest shows.
+    timeout 300 diffoscope --text "$work/diffoscope.txt" --max-report-size 2000000 \
+        --exclude-command '^objdump.*--disassemble' --exclude-command '^readelf.*--debug-dump' \
         "$first/$file" "$second/$file" >/dev/null 2>&1 || true
     head -n 200 "$work/diffoscope.txt"
 done

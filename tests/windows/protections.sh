@@ -33,7 +33,7 @@ timeout 300 x86_64-w64-mingw32-objdump --dwarf=info "$debug" 2>/dev/null | awk '
     /DW_AT_comp_dir/ { sub(/.*DW_AT_comp_dir *: *(\([^)]*\): *)?/, ""); dir = $0 }
     END { if (producer != "" && dir ~ /^build(\/|$)/) print producer }' >"$work/producers.txt"
 units=$(wc -l <"$work/producers.txt")
-compiled_with() { [ "$units" -gt 0 ] && ! grep -vE -- " $1( |\$)" "$work/producers.txt"; }
+compiled_with() { [ "$units" -gt 0 ] && ! grep -qvE -- " $1( |\$)" "$work/producers.txt"; }
 check "each of its $units own compilation units was compiled with -fstack-protector-strong" \
     compiled_with -fstack-protector-strong
 # The compiler records no macro in the debug information: the build's commands show fortify.
