@@ -40,6 +40,8 @@ check_starts() {
 if git -C "$source" rev-parse 2>/dev/null; then
     check "every file of the source declares its licence (reuse lint)" \
         timeout 300 reuse --root "$source" lint
+    check "debian/copyright gives each file the licence REUSE finds for it" \
+        timeout 300 "$(dirname "$0")/copyright_check.py" "$source"
 fi
 
 installed=(bin/sweeplet share/applications/org.sweeplet.Sweeplet.desktop
