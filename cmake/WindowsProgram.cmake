@@ -15,6 +15,8 @@ set_source_files_properties(${PROJECT_BINARY_DIR}/desktop/sweeplet.rc PROPERTIES
 # MinGW's own start-up code calls main(); Qt's WinMain would want a qMain.
 set_target_properties(sweeplet PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON)
 
+# objcopy writes the time stamp of both files: SOURCE_DATE_EPOCH where it is set, as the Makefile
+# sets it, and the time of the build where not.
 find_program(windowsObjcopy NAMES x86_64-w64-mingw32-objcopy REQUIRED)
 add_custom_command(TARGET sweeplet POST_BUILD
     COMMAND ${windowsObjcopy} --only-keep-debug sweeplet.exe sweeplet.exe.debug
