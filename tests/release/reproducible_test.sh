@@ -63,10 +63,12 @@ clone "$first" 022
 clone "$second" 077
 find "$second" -path "$second/.git" -prune -o -exec touch -h -d '2001-02-03 04:05:06' {} +
 
-# Each build finds its time in its own clone, as a user's would: none is given to it.
+# Each build finds its time in its own clone, as a user's would: none is given to it, nor the
+# settings of a make that runs this test.
 build() { # clone umask time-zone locale
     (cd "$1" && umask "$2" &&
-        env -u SOURCE_DATE_EPOCH -u LANG -u LANGUAGE TZ="$3" LC_ALL="$4" XDG_CACHE_HOME="$cache" \
+        env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u LANG -u LANGUAGE \
+            TZ="$3" LC_ALL="$4" XDG_CACHE_HOME="$cache" \
             timeout 3000 make "${targets[@]}" JOBS=$jobs >"$1.log" 2>&1)
 }
 build "$first" 022 UTC C.UTF-8 &
