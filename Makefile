@@ -115,7 +115,7 @@ check: build
 # UndefinedBehaviorSanitizer in build-sanitize, where any report fails the run. The second pass
 # leaves out the release tests and the compile check, which build nothing sanitized. Once the
 # Windows toolchain is there, two clones build the Debian and Windows packages and compare them,
-# and once the web toolchain is there, the web package.
+# and after the page's tests, the web package.
 test: build
 	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
 	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1

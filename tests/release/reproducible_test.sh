@@ -10,8 +10,7 @@
 #
 # packages: the Debian source and binary packages (make package), the Windows program, zip,
 # installer, source tarball and bill of materials (make package-windows). web: the web zip and
-# the page's program (make package-web), only where the web build's toolchain is already built:
-# this test does not build it.
+# the page's program (make package-web).
 set -euo pipefail
 source=$1
 part=$2
@@ -38,11 +37,6 @@ packages)
         build-windows/SHA256SUMS)
     ;;
 web)
-    if ! compgen -G "$cache/sweeplet/web/*/complete" >/dev/null; then
-        echo "SKIPPED: the web build's toolchain is not built in $cache/sweeplet/web, and this" \
-            "test does not build it (make package-web does, in 10 minutes or more)"
-        exit 77
-    fi
     targets=(package-web)
     files=("build-web/sweeplet-$version-web.zip" build-web/sweeplet.wasm build-web/sweeplet.js)
     ;;
