@@ -40,6 +40,11 @@
       throw new Error(`${name} cannot be fetched (${failure.message})`);
     }
     if (!response.ok) throw new Error(`${name} is missing (${response.status} ${response.statusText})`);
+    // The browser compiles the code as it arrives when the server names its type; a server that
+    // does not gets it compiled once all has arrived.
+    if (typeof WebAssembly.compileStreaming === 'function' &&
+        /^application\/wasm\b/.test(response.headers.get('Content-Type') || ''))
+      return WebAssembly.compileStreaming(response);
     return WebAssembly.compile(await response.arrayBuffer());
   }
 
