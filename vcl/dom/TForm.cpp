@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <emscripten/html5.h>
 
 using emscripten::val;
 
@@ -42,6 +43,8 @@ TForm::TForm()
 }
 
 TForm::~TForm() {
+    if (focusFrame_)
+        emscripten_cancel_animation_frame(focusFrame_);
     for (auto control = controls_.rbegin(); control != controls_.rend(); ++control)
         delete *control;
     element_.call<void>("remove");
@@ -127,10 +130,24 @@ void TForm::Show() {
     ApplyIcon();
     for (TControl* control : controls_)
         control->WindowShown();
-    // The focus starts on the control of the lowest TabOrder, none of -1 before it, as on the
-    // desktop; but a page framed in another, such as a course's, takes it only from one of its
-    // own elements, such as the button that starts it again: loading does not pull the reader of
-    // the outer page into the window, nor leave the browser's next Tab to start after "clean".
+    // The first focus is given in the frame that first shows the window, before it is drawn:
+    // given at once, it would lay out the page while the window is still being put into it, and
+    // the frame would lay it out again.
+    focusFrame_ = emscripten_request_animation_frame(&TForm::FocusFirst, this);
+}
+
+EM_BOOL TForm::FocusFirst(double, void* form) {
+    auto& self = *static_cast<TForm*>(form);
+    self.focusFrame_ = 0;
+    self.FocusFirstControl();
+    return EM_FALSE;
+}
+
+// The focus starts on the control of the lowest TabOrder, none of -1 before it, as on the
+// desktop; but a page framed in another, such as a course's, takes it only from one of its own
+// elements, such as the button that starts it again: loading does not pull the reader of the
+// outer page into the window, nor leave the browser's next Tab to start after "clean".
+void TForm::FocusFirstControl() const {
     const val window = val::global("window");
     const val document = Elements::Document();
     const val active = document["activeElement"];

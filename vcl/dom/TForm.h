@@ -9,6 +9,7 @@
 #include "vcl/TNotifyEvent.h"
 #include "vcl/TPicture.h"
 
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 #include <memory>
 #include <string_view>
@@ -57,7 +58,8 @@ public:
     // Tells a screen reader's user the message, politely, wherever the focus is; shows nothing.
     void Announce(const String& message);
 
-    // Puts the window into the page, the focus on its first control in tab order.
+    // Puts the window into the page, the focus on its first control in tab order as the page
+    // first shows it.
     void Show();
 
     emscripten::val Element() const { return element_; }
@@ -77,6 +79,8 @@ protected:
     void Renamed() override;
 
 private:
+    static EM_BOOL FocusFirst(double time, void* form);
+    void FocusFirstControl() const;
     void ApplyFont();
     void ApplyIcon();
 
@@ -94,4 +98,5 @@ private:
     int pixelsPerInch_ = 96;
     TNotifyEvent onCreate_;
     bool shown_ = false;
+    long focusFrame_ = 0;
 };
