@@ -3,9 +3,12 @@
 
 #include "vcl/TPicture.h"
 
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 #include <string_view>
 
+using emscripten::EM_VAL;
 using emscripten::val;
 
 namespace {
@@ -56,14 +59,16 @@ std::string CheckPictureData(const Bytes& data, const char** type, std::size_t* 
 
 } // namespace
 
-PictureUrl::PictureUrl(const std::uint8_t* bytes, std::size_t size, const char* type) {
-    val parts = val::array();
-    parts.call<void>("push", val(emscripten::typed_memory_view(size, bytes)));
-    val options = val::object();
-    options.set("type", std::string(type));
-    const val blob = val::global("Blob").new_(parts, options);
-    url_ = val::global("URL").call<std::string>("createObjectURL", blob);
-}
+// A URL of the file's bytes, which the Blob copies out of the program's memory: made in one call
+// into the browser, as the window's pictures are made while the page waits for its first frame.
+EM_JS(EM_VAL, vcl_picture_url, (const std::uint8_t* bytes, std::size_t size, const char* type), {
+    const part = HEAPU8.subarray(bytes, bytes + size);
+    const kind = {type : UTF8ToString(type)};
+    return Emval.toHandle(URL.createObjectURL(new Blob([part], kind)));
+});
+
+PictureUrl::PictureUrl(const std::uint8_t* bytes, std::size_t size, const char* type)
+    : url_(val::take_ownership(vcl_picture_url(bytes, size, type)).as<std::string>()) {}
 
 PictureUrl::~PictureUrl() {
     val::global("URL").call<void>("revokeObjectURL", url_);
