@@ -8,9 +8,9 @@
 
 using emscripten::val;
 
+// A control starts at the window's top left corner, where the page's style puts every element of
+// a window.
 TControl::TControl(TForm& owner, val element) : owner_(owner), element_(std::move(element)) {
-    Elements::SetStyle(element_, "left", "0px");
-    Elements::SetStyle(element_, "top", "0px");
     owner_.Insert(*this);
 }
 

@@ -106,6 +106,10 @@ void TForm::Insert(TControl& control) {
 }
 
 void TForm::ArrangeTabOrder() {
+    // While the window is built, the order waits for it to be shown: it is made once, not again
+    // for each control's number.
+    if (!shown_)
+        return;
     std::vector<TWinControl*> order;
     for (TControl* control : controls_)
         if (auto* winControl = dynamic_cast<TWinControl*>(control))
@@ -124,9 +128,10 @@ void TForm::Show() {
     val page = Elements::ById("sweeplet");
     if (page.isNull())
         page = Elements::Document()["body"];
+    shown_ = true;
+    ArrangeTabOrder();
     page.call<void>("append", element_);
     page.call<void>("append", said_);
-    shown_ = true;
     ApplyIcon();
     for (TControl* control : controls_)
         control->WindowShown();

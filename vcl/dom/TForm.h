@@ -66,7 +66,8 @@ public:
     // The window's controls, in the order they were made; each inserts itself as it is made.
     const std::vector<TControl*>& Controls() const { return controls_; }
     void Insert(TControl& control);
-    // Puts the controls' elements in their tab order, after the pictures.
+    // Puts the controls' elements in their tab order, after the pictures, once the window is
+    // shown.
     void ArrangeTabOrder();
 
 protected:
