@@ -89,7 +89,7 @@ void TForm::ApplyFont() {
 // The page's own icon stands until the window is on the page with its own; the window's stays
 // when it is gone, as the browser holds it already and would fetch the page's again.
 void TForm::ApplyIcon() {
-    if (shown_ && !icon_->Url().empty())
+    if (shown_ && !icon_->Url().isNull())
         PageIconLink().set("href", icon_->Url());
 }
 

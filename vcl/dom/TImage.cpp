@@ -23,5 +23,9 @@ void TImage::WindowShown() {
 }
 
 void TImage::ShowPicture() {
-    Elements::SetAttribute(Element(), "src", String(picture_->Url()));
+    const emscripten::val url = picture_->Url();
+    if (url.isNull())
+        Element().call<void>("removeAttribute", std::string("src"));
+    else
+        Element().call<void>("setAttribute", std::string("src"), url);
 }

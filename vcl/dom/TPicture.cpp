@@ -3,6 +3,7 @@
 
 #include "vcl/TPicture.h"
 
+#include <cstring>
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
@@ -68,10 +69,16 @@ EM_JS(EM_VAL, vcl_picture_url, (const std::uint8_t* bytes, std::size_t size, con
 });
 
 PictureUrl::PictureUrl(const std::uint8_t* bytes, std::size_t size, const char* type)
-    : url_(val::take_ownership(vcl_picture_url(bytes, size, type)).as<std::string>()) {}
+    : url_(val::take_ownership(vcl_picture_url(bytes, size, type))) {}
 
 PictureUrl::~PictureUrl() {
     val::global("URL").call<void>("revokeObjectURL", url_);
+}
+
+bool PictureCache::SizeThenBytes::operator()(const Bytes& one, const Bytes& other) const {
+    if (one.size() != other.size())
+        return one.size() < other.size();
+    return !one.empty() && std::memcmp(one.data(), other.data(), one.size()) < 0;
 }
 
 std::shared_ptr<PictureUrl> PictureCache::Find(const Bytes& data, std::string* error) {

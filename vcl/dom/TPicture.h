@@ -6,6 +6,7 @@
 #include "vcl/FormDefinition.h"
 #include "vcl/Text.h"
 
+#include <emscripten/val.h>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,10 +21,11 @@ public:
     PictureUrl& operator=(const PictureUrl&) = delete;
     ~PictureUrl();
 
-    const std::string& Url() const { return url_; }
+    // The URL as a string of the browser's, which the page takes as it is.
+    const emscripten::val& Url() const { return url_; }
 
 private:
-    std::string url_;
+    emscripten::val url_;
 };
 
 // The pictures of one window, each handed to the browser once: the same bytes, such as one room
@@ -34,14 +36,18 @@ public:
     std::shared_ptr<PictureUrl> Find(const Bytes& data, std::string* error);
 
 private:
-    std::map<Bytes, std::weak_ptr<PictureUrl>> urls_;
+    // Pictures of different sizes differ: most are told apart without reading their bytes.
+    struct SizeThenBytes {
+        bool operator()(const Bytes& one, const Bytes& other) const;
+    };
+    std::map<Bytes, std::weak_ptr<PictureUrl>, SizeThenBytes> urls_;
 };
 
 // A picture: what a TImage shows, or a window's icon.
 class TPicture : public TObject {
 public:
-    // The URL of the picture, empty for none.
-    std::string Url() const { return data_ ? data_->Url() : std::string(); }
+    // The URL of the picture, null for none.
+    emscripten::val Url() const { return data_ ? data_->Url() : emscripten::val::null(); }
     // Takes the picture a window definition holds; returns why it cannot, or nothing.
     std::string Load(const Bytes& data, PictureCache& cache);
 
