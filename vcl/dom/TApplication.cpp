@@ -34,7 +34,7 @@ void TApplication::Abort(const char* formClass, const DefinitionError& error) {
     const std::string line =
         programName_ + ": cannot create the window " + formClass + ": " + error.what();
     ShowPagePart("sweeplet-error", line);
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fputs((line + "\n").c_str(), stderr);
     forms_.clear();
     std::exit(1);
 }
