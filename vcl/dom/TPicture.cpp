@@ -60,20 +60,19 @@ std::string CheckPictureData(const Bytes& data, const char** type, std::size_t* 
 
 } // namespace
 
-// A URL of the file's bytes, which the Blob copies out of the program's memory: made in one call
-// into the browser, as the window's pictures are made while the page waits for its first frame.
+// A data: URL of the file's bytes, made in one call into the browser. A blob: URL would be
+// registered with the browser's other processes, which the page waits for while the window is
+// built; a data: URL holds the bytes itself and needs nothing freed.
 EM_JS(EM_VAL, vcl_picture_url, (const std::uint8_t* bytes, std::size_t size, const char* type), {
-    const part = HEAPU8.subarray(bytes, bytes + size);
-    const kind = {type : UTF8ToString(type)};
-    return Emval.toHandle(URL.createObjectURL(new Blob([part], kind)));
+    let text = "";
+    for (let at = 0; at < size; at += 8192)
+        text += String.fromCharCode.apply(
+            null, HEAPU8.subarray(bytes + at, bytes + Math.min(size, at + 8192)));
+    return Emval.toHandle("data:" + UTF8ToString(type) + ";base64," + btoa(text));
 });
 
 PictureUrl::PictureUrl(const std::uint8_t* bytes, std::size_t size, const char* type)
     : url_(val::take_ownership(vcl_picture_url(bytes, size, type))) {}
-
-PictureUrl::~PictureUrl() {
-    val::global("URL").call<void>("revokeObjectURL", url_);
-}
 
 bool PictureCache::SizeThenBytes::operator()(const Bytes& one, const Bytes& other) const {
     if (one.size() != other.size())

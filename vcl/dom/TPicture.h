@@ -19,7 +19,6 @@ public:
     PictureUrl(const std::uint8_t* bytes, std::size_t size, const char* type);
     PictureUrl(const PictureUrl&) = delete;
     PictureUrl& operator=(const PictureUrl&) = delete;
-    ~PictureUrl();
 
     // The URL as a string of the browser's, which the page takes as it is.
     const emscripten::val& Url() const { return url_; }
