@@ -165,6 +165,9 @@ windows package-windows test-windows: deps
 # configured afresh.
 WEB_BUILD := build-web
 WEB_TOOLCHAIN := /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+# Code made for speed: gzipped it is as small as the smallest emscripten makes (the page waits for
+# both its bytes and its start), and the window is built in a fifth less time.
+WEB_BUILD_TYPE := Release
 # emcc's JavaScript tools need Debian's node modules, which a node of another build on PATH does
 # not search.
 WEB_ENVIRONMENT := NODE_PATH=/usr/share/nodejs
@@ -174,9 +177,10 @@ web package-web test-web bench-web: deps
 		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$(WEB_TOOLCHAIN)" $(WEB_BUILD)/CMakeCache.txt; then \
 		fresh=--fresh; \
 	fi && \
-	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ] || [ -n "$$fresh" ]; then \
+	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ] || [ -n "$$fresh" ] || \
+		! grep -qx "CMAKE_BUILD_TYPE:[A-Z]*=$(WEB_BUILD_TYPE)" $(WEB_BUILD)/CMakeCache.txt; then \
 		$(WEB_ENVIRONMENT) cmake $$fresh -S . -B $(WEB_BUILD) -G Ninja \
-			-DCMAKE_TOOLCHAIN_FILE=$(WEB_TOOLCHAIN) -DCMAKE_BUILD_TYPE=MinSizeRel \
+			-DCMAKE_TOOLCHAIN_FILE=$(WEB_TOOLCHAIN) -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
 			-DBUILD_TESTING=$(TESTING) $(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON); \
 	fi
 	$(WEB_ENVIRONMENT) cmake --build $(WEB_BUILD) -j $(JOBS) \

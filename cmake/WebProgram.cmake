@@ -12,13 +12,13 @@ function(sweeplet_web_page target)
     # of the program, with the module it compiled once. It builds no code at run time (no eval
     # or new Function, for pages under a strict Content-Security-Policy), runs only in a page,
     # takes no settings from the page but the few it gives, and has no file system: the program
-    # reads none, and writes to the console alone. Its allocator and code are the smallest
-    # emscripten makes: the program allocates little, and the page waits for every byte.
+    # reads none, and writes to the console alone. Its allocator is emscripten's smallest: the
+    # program allocates little, and the page waits for every byte.
     target_link_options(${target} PRIVATE
         "SHELL:-s MODULARIZE=1" "SHELL:-s EXPORT_NAME=sweepletProgram"
         "SHELL:-s DYNAMIC_EXECUTION=0" "SHELL:-s ENVIRONMENT=web" "SHELL:-s FILESYSTEM=0"
         "SHELL:-s INCOMING_MODULE_JS_API=instantiateWasm,print,printErr,onAbort"
-        "SHELL:-s MALLOC=emmalloc" -Oz)
+        "SHELL:-s MALLOC=emmalloc")
     set(PROGRAM ${target})
     set(DESCRIPTION "A vacuum cleaner in a world of two rooms: put rubbish in the rooms, then let \
 it clean.")
