@@ -12,7 +12,10 @@ A step may add a fourth item, a dict: "until", a line of Orca's debug log that t
 as well (such as the event of a control gaining the focus), and "amid": true when Orca must say
 the expected lines in that order but may say others between them, as a page's loading has it.
 
-    walk(steps, last_keys, start_deadline)
+    walk(steps, last_keys, start_deadline, optional=())
+
+Lines in optional, such as Orca's own notices of its modes, count for a step whether Orca says
+them or not: when Orca switches its mode on a page depends on how fast it meets the page's events.
 
 reads the files run_orca.py writes, named on the command line:
 
@@ -84,7 +87,7 @@ class Orca:
         return self.lines()[start:], not until or self.logged_since(logged, until)
 
 
-def walk(steps, last_keys, start_deadline):
+def walk(steps, last_keys, start_deadline, optional=()):
     """Walks the steps, then presses last_keys, whose effect the caller checks."""
     orca = Orca(sys.argv[1], sys.argv[2])
     before = int(sys.argv[3]) if len(sys.argv) > 3 else None
@@ -93,16 +96,18 @@ def walk(steps, last_keys, start_deadline):
     for number, (what, keys, expected, *more) in enumerate(steps):
         extras = more[0] if more else {}
         until = extras.get("until")
+        must = [line for line in expected if line not in optional]
         if number == 0:
-            heard, reached = orca.step(keys, expected, start_deadline, before, until)
+            heard, reached = orca.step(keys, must, start_deadline, before, until)
         else:
-            heard, reached = orca.step(keys, expected, DEADLINE, until=until)
+            heard, reached = orca.step(keys, must, DEADLINE, until=until)
         said = [line for line in heard if not line.startswith("key: ")]
+        said_must = [line for line in said if line not in optional]
         if extras.get("amid"):
-            rest = iter(said)
-            passed = all(line in rest for line in expected)
+            rest = iter(said_must)
+            passed = all(line in rest for line in must)
         else:
-            passed = said == expected
+            passed = said_must == must
         passed &= reached
         failed |= not passed
         shown = " | ".join(f'"{line}"' for line in said) or "nothing"

@@ -281,8 +281,8 @@ const checks = {
       if (d.Caption) expect(`${d.name} reads '${d.Caption}' (${e.text})`, e.text === d.Caption);
       if (d.type === 'TImage') {
         expect(`${d.name} is named '${d.AccessibleName}' (${e.alt})`, e.alt === d.AccessibleName);
-        expect(`${d.name} is shown from the program's bytes (${(e.src || '').slice(0, 5)}, decoded: ${e.decoded})`,
-          /^blob:/.test(e.src || '') && (d.Visible === false || e.decoded));
+        expect(`${d.name} is shown from the program's bytes (${(e.src || '').slice(0, 22)}, decoded: ${e.decoded})`,
+          /^data:image\/(jpeg|bmp);base64,/.test(e.src || '') && (d.Visible === false || e.decoded));
         expect(`${d.name} ${d.Visible === false ? 'is hidden' : 'shows'}`, e.hidden === (d.Visible === false));
       }
       if (d.type === 'TEdit') expect(`${d.name} is named '${d.AccessibleName}' (${e.label})`, e.label === d.AccessibleName);

@@ -23,6 +23,7 @@ from spoken_walk import walk  # noqa: E402
 START_DEADLINE = 120.0
 
 RIGHT = "The vacuum is in the right room."
+# Orca's notices of its own modes, which a step takes whether Orca says them or not.
 FOCUS = "Focus mode"
 BROWSE = "Browse mode"
 
@@ -79,4 +80,4 @@ WALK = [
 
 
 if __name__ == "__main__":
-    sys.exit(walk(WALK, [], START_DEADLINE))
+    sys.exit(walk(WALK, [], START_DEADLINE, optional={FOCUS, BROWSE}))
