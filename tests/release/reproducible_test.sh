@@ -38,7 +38,8 @@ packages)
     ;;
 web)
     targets=(package-web)
-    files=("build-web/sweeplet-$version-web.zip" build-web/sweeplet.wasm build-web/sweeplet.js)
+    files=("build-web/sweeplet-$version-web.zip" "build-web/sweeplet-$version-web.spdx.json"
+        build-web/SHA256SUMS build-web/sweeplet.wasm build-web/sweeplet.js)
     ;;
 *)
     echo "usage: $0 SOURCE_CLONE packages|web" >&2

@@ -32,6 +32,21 @@ check "the notices name emscripten's runtime and its Debian source" \
 check "the README gives the policy a strict host needs" \
     grep -q "^    Content-Security-Policy: default-src 'none'; script-src 'self' 'wasm-unsafe-eval';" \
     "$folder/README.txt"
+# What the zip holds, listed beside it: the bill of materials, checked for SPDX's structure and
+# against the zip and its notices, and the sums of both.
+bill=${zip%.zip}.spdx.json
+if /usr/bin/python3 "$tests/../release/check_sbom.py" "$bill" "$folder/THIRD-PARTY-NOTICES.txt" \
+    "$zip" >"$work/sbom.log"; then
+    echo "ok: the bill of materials is SPDX 2.3 and says what the zip and its notices say" \
+        "($(grep -c '^ok' "$work/sbom.log") checks)"
+else
+    grep -v '^ok' "$work/sbom.log"
+    failed=1
+fi
+check "SHA256SUMS holds the zip's and the bill's sums" \
+    bash -c 'cd "$(dirname "$0")" && timeout 60 sha256sum --quiet -c SHA256SUMS &&
+        grep -q "  $(basename "$0")\$" SHA256SUMS && grep -q "  $(basename "$1")\$" SHA256SUMS' \
+    "$zip" "$bill"
 
 # Port 0: the server takes a free port and names it on its first line.
 timeout 900 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$folder" >"$work/server.log" 2>&1 &
