@@ -5,7 +5,6 @@
 
 #include "vcl/Elements.h"
 #include "vcl/EmbeddedFile.h"
-#include "vcl/FormReader.h"
 #include "vcl/TApplication.h"
 #include "vcl/TControl.h"
 #include "vcl/TRadioButton.h"
@@ -186,17 +185,6 @@ void TForm::Announce(const String& message) {
     if (said_["textContent"].as<std::string>() == text)
         text += "\u00A0";
     Elements::SetText(said_, String(std::move(text)));
-}
-
-const PublishedClass& TForm::Published() const {
-    static const PublishedClass nothing = {"TForm", {}, {}};
-    return nothing;
-}
-
-void TForm::CreateFromDefinition(std::string_view definition) {
-    ReadForm(*this, ParseFormDefinition(definition));
-    if (onCreate_)
-        onCreate_(this);
 }
 
 void TForm::CreateFromResource(const String& path) {

@@ -5,7 +5,6 @@
 
 #include "vcl/Accessibility.h"
 #include "vcl/AnnouncedFrame.h"
-#include "vcl/FormReader.h"
 #include "vcl/TControl.h"
 
 #include <QApplication>
@@ -162,17 +161,6 @@ void TForm::ApplyColor() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(color_));
     setPalette(palette);
-}
-
-const PublishedClass& TForm::Published() const {
-    static const PublishedClass nothing = {"TForm", {}, {}};
-    return nothing;
-}
-
-void TForm::CreateFromDefinition(std::string_view definition) {
-    ReadForm(*this, ParseFormDefinition(definition));
-    if (onCreate_)
-        onCreate_(this);
 }
 
 void TForm::CreateFromResource(const QString& path) {
