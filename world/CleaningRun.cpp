@@ -34,6 +34,5 @@ void TForm1::Button1Click(TObject*) {
     // which its picture tells only to one who goes to it; the focus stays on "clean".
     const StringList steps = log.split(u'-', SkipEmptyParts);
     Announce((steps.isEmpty() ? String("Nothing to clean") : steps.join(String(", "))) +
-             (VacuumPosition(*this) == LeftRoom ? String(". The vacuum is in the left room.")
-                                                : String(". The vacuum is in the right room.")));
+             String(". ") + WhereTheVacuumIs(*this));
 }

@@ -32,10 +32,12 @@ void TForm1::CheckBox1Click(TObject*) {
 }
 
 // Clearing a checked mark fires its OnClick, which hides that room's rubbish; clearing the room
-// choice fires nothing, so the vacuum stays where it is.
+// choice fires nothing, so the vacuum stays where it is. No room choice tells it then, so a screen
+// reader's user hears where it is.
 void TForm1::Button2Click(TObject*) {
     CheckBox1->SetChecked(false);
     CheckBox2->SetChecked(false);
     RadioButton1->SetChecked(false);
     RadioButton2->SetChecked(false);
+    Announce(String("Choices cleared. ") + WhereTheVacuumIs(*this));
 }

@@ -22,6 +22,12 @@ inline void SetVacuumPosition(TForm1& form, int position) {
                                                                : String("In the right room"));
 }
 
+// Where the vacuum stands, as a screen reader's user hears it after a command.
+inline String WhereTheVacuumIs(const TForm1& form) {
+    return VacuumPosition(form) == LeftRoom ? String("The vacuum is in the left room.")
+                                            : String("The vacuum is in the right room.");
+}
+
 inline bool LeftRubbish(const TForm1& form) {
     return form.Image4->Visible();
 }

@@ -18,6 +18,7 @@ START_DEADLINE = 60.0
 
 LEFT = "The vacuum is in the left room."
 RIGHT = "The vacuum is in the right room."
+CLEARED = "Choices cleared. "
 
 # What a step presses and what Orca must say then, apart from its echo of the keys.
 WALK = [
@@ -47,7 +48,14 @@ WALK = [
     ("Space on clean", ["space"], ["Clean. " + RIGHT]),
     ("Space on clean again", ["space"], ["Nothing to clean. " + RIGHT]),
     ("Shift+Tab to start", ["shift+Tab"], ["start push button."]),
-    ("Space on start", ["space"], []),
+    ("Space on start, the vacuum in the right room", ["space"], [CLEARED + RIGHT]),
+    ("Tab to clean", ["Tab"], ["clean push button."]),
+    ("Tab to the room choice, none chosen", ["Tab"], ["Leftroom.", "not selected radio button"]),
+    ("Down chooses Rightroom", ["Down"], ["Rightroom.", "selected radio button"]),
+    ("Up chooses Leftroom", ["Up"], ["Leftroom.", "selected radio button"]),
+    ("Shift+Tab to clean", ["shift+Tab"], ["clean push button."]),
+    ("Shift+Tab to start", ["shift+Tab"], ["start push button."]),
+    ("Space on start, the vacuum in the left room", ["space"], [CLEARED + LEFT]),
     ("Tab to clean", ["Tab"], ["clean push button."]),
     ("Tab to the room choice, none chosen", ["Tab"], ["Leftroom.", "not selected radio button"]),
     ("Tab to LAshghal, cleared", ["Tab"], ["LAshghal check box not checked."]),

@@ -167,6 +167,45 @@ TEST_F(ScreenReader, HearsWhatCleanDidWithoutTheFocusMoving) {
     EXPECT_EQ(description(form->Button1), "") << "once the focus has left it";
 }
 
+// "start" clears the choices, so that no room choice tells where the vacuum is; it says that it
+// did, and where the vacuum is, through its own description, as "clean" does.
+TEST_F(ScreenReader, HearsWhatStartDidAndWhereTheVacuumIs) {
+    const auto description = [](QWidget* control) {
+        return Accessible(control)->text(QAccessible::Description).toStdString();
+    };
+    const struct {
+        const char* what;
+        std::vector<QWidget*> setUp;
+        const char* said;
+    } presses[] = {
+        {"as the window opens", {}, "Choices cleared. The vacuum is in the right room."},
+        {"with Leftroom chosen and a mark",
+         {form->RadioButton1, form->CheckBox1},
+         "Choices cleared. The vacuum is in the left room."},
+        {"with Rightroom chosen",
+         {form->RadioButton2},
+         "Choices cleared. The vacuum is in the right room."},
+        {"after clean moved the vacuum out of the chosen room",
+         {form->RadioButton1, form->CheckBox2, form->Button1},
+         "Choices cleared. The vacuum is in the right room."},
+        {"after clean left the vacuum in the left room",
+         {form->RadioButton1, form->Button1},
+         "Choices cleared. The vacuum is in the left room."},
+    };
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const auto& press : presses) {
+        for (QWidget* control : press.setUp)
+            Click(control);
+        Click(form->Button2);
+        EXPECT_EQ(QApplication::focusWidget(), form->Button2) << press.what;
+        EXPECT_EQ(description(form->Button2), press.said) << press.what;
+        EXPECT_FALSE(form->RadioButton1->Checked() || form->RadioButton2->Checked()) << press.what;
+    }
+    form->Button1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(description(form->Button2), "") << "once the focus has left it";
+}
+
 // The text box selects its text as Tab or Shift+Tab reaches it, as Qt's does, though it does so
 // only once a screen reader has been told of the focus (which the screen-reader walk hears); a
 // click leaves the text unselected.

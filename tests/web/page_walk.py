@@ -22,7 +22,9 @@ from spoken_walk import walk  # noqa: E402
 # The first step waits for the browser to start and the page to load.
 START_DEADLINE = 120.0
 
+LEFT = "The vacuum is in the left room."
 RIGHT = "The vacuum is in the right room."
+CLEARED = "Choices cleared. "
 # Orca's notices of its own modes, which a step takes whether Orca says them or not.
 FOCUS = "Focus mode"
 BROWSE = "Browse mode"
@@ -66,7 +68,15 @@ WALK = [
     ("Space on clean again", ["space"], ["Nothing to clean. " + RIGHT]),
     ("Space on clean once more, said the same again", ["space"], ["Nothing to clean. " + RIGHT]),
     ("Shift+Tab round to start", ["shift+Tab"], ["start push button."]),
-    ("Space on start", ["space"], []),
+    ("Space on start, the vacuum in the right room", ["space"], [CLEARED + RIGHT]),
+    ("Tab round to clean", ["Tab"], ["clean push button."]),
+    ("Tab to the room choice, none chosen", ["Tab"], ["Leftroom.", "not selected radio button"]),
+    ("Orca+A for the arrows", ["Insert+a"], [FOCUS]),
+    ("Down chooses Rightroom", ["Down"], ["Rightroom.", "selected radio button"]),
+    ("Up chooses Leftroom", ["Up"], ["Leftroom.", "selected radio button"]),
+    ("Shift+Tab to clean", ["shift+Tab"], ["clean push button.", BROWSE]),
+    ("Shift+Tab round to start", ["shift+Tab"], ["start push button."]),
+    ("Space on start, the vacuum in the left room", ["space"], [CLEARED + LEFT]),
     ("Tab round to clean", ["Tab"], ["clean push button."]),
     ("Tab to the room choice, none chosen", ["Tab"], ["Leftroom.", "not selected radio button"]),
     ("Tab to LAshghal, cleared", ["Tab"], ["LAshghal check box not checked."]),
