@@ -135,12 +135,18 @@ async function running(c) {
 
 const act = (c, how, id) => (how === 'tap' ? c.page.tap(`#${id}`) : c.page.click(`#${id}`));
 
-// The eight runs one after another in one window, each set up with "start", a room and the
-// marks, and run with "clean"; by mouse clicks or by taps on a phone.
+// The eight runs one after another in one window, each set up with "start", which says where the
+// vacuum stands, a room and the marks, and run with "clean"; by mouse clicks or by taps on a phone.
 async function eightRuns(c, how) {
+  let stands = 'right';
   for (const run of runs) {
     const what = `${how} from the ${run.room} room, rubbish left: ${run.left}, right: ${run.right}`;
     await act(c, how, idOf('start'));
+    const cleared = `Choices cleared. The vacuum is in the ${stands} room.`;
+    await b.eventually(async () => (await look(c.page)).said === cleared);
+    const started = await look(c.page);
+    expect(`${what}: start says "${cleared}" ("${started.said}")`, started.said === cleared);
+    stands = run.end;
     await act(c, how, idOf(run.room === 'left' ? 'Leftroom' : 'Rightroom'));
     if (run.left) await act(c, how, idOf('LAshghal'));
     if (run.right) await act(c, how, idOf('RAshghal'));
