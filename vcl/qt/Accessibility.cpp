@@ -8,6 +8,7 @@
 #include "vcl/TEdit.h"
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"
+#include "vcl/TextRun.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -17,10 +18,7 @@
 #include <memory>
 
 namespace {
-// Qt's text box gives a screen reader each character of its text as a run of attributes of its own,
-// ending where it begins; Orca, putting the runs together to read the text, ends the last where it
-// begins and leaves the last character unread. This text is another's, with a run of plain text
-// over the whole of it.
+// A text that is another's, with the runs of its attributes mended for a screen reader.
 class WholeRunText : public QAccessibleTextInterface {
 public:
     explicit WholeRunText(QAccessibleTextInterface& inner) : inner_(inner) {}
@@ -54,11 +52,10 @@ public:
     int offsetAtPoint(const QPoint& point) const override { return inner_.offsetAtPoint(point); }
     void scrollToSubstring(int start, int end) override { inner_.scrollToSubstring(start, end); }
     QString attributes(int offset, int* start, int* end) const override {
-        QString attributes = inner_.attributes(offset, start, end);
-        if (attributes.isEmpty() && *start >= *end) {
-            *start = 0;
-            *end = inner_.characterCount();
-        }
+        const QString attributes = inner_.attributes(offset, start, end);
+        const TextRun run = MendTextRun(attributes, {*start, *end}, inner_.characterCount());
+        *start = run.start;
+        *end = run.end;
         return attributes;
     }
 
