@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 sweeplet developers
 // SPDX-License-Identifier: MIT
 
+#include "vcl/DisplaysTried.h"
 #include "vcl/ProcessStart.h"
 
 #include <QJsonArray>
@@ -15,7 +16,6 @@ void OpenClosedStandardStreams() {}
 // statically there, with its platforms; so a platform asked for that is not among them is known to
 // be missing before Qt starts.
 QStringList MissingPlatforms() {
-    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
     QStringList linked;
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
         const QJsonObject metaData = plugin.metaData();
@@ -25,12 +25,5 @@ QStringList MissingPlatforms() {
                  metaData.value("MetaData").toObject().value("Keys").toArray())
                 linked << key.toString().toLower();
     }
-    QStringList missing;
-    for (const QString& entry : asked.split(u';', Qt::SkipEmptyParts)) {
-        const QString platform = entry.section(u':', 0, 0).trimmed();
-        if (linked.contains(platform.toLower()))
-            return {};
-        missing << platform;
-    }
-    return missing;
+    return PlatformsNotLinked(qEnvironmentVariable("QT_QPA_PLATFORM"), linked);
 }

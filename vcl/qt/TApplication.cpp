@@ -3,14 +3,15 @@
 
 #include "vcl/TApplication.h"
 
+#include "vcl/DisplaysTried.h"
 #include "vcl/MainLoop.h"
 #include "vcl/ProcessStart.h"
 #include "vcl/StartUpError.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 // The application object lives as long as the process and is never destroyed: Qt may end the
@@ -31,22 +32,6 @@ std::vector<HeldMessage> heldMessages;
 QtMessageHandler releaseTo = nullptr;
 std::string heldProgramName;
 
-QString TriedDisplay(const QString& platform, bool found) {
-    if (!found)
-        return QStringLiteral("the platform \"%1\", which Qt does not have").arg(platform);
-    if (platform == QLatin1StringView("xcb")) {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        if (display.isEmpty())
-            return QStringLiteral("an X display (DISPLAY is not set)");
-        return QStringLiteral("the X display \"%1\"").arg(display);
-    }
-    if (platform.startsWith(QLatin1StringView("wayland"))) {
-        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0");
-        return QStringLiteral("the Wayland display \"%1\"").arg(display);
-    }
-    return QStringLiteral("the platform \"%1\"").arg(platform);
-}
-
 // Ends the program with one line: the displays it tried, or else Qt's own message.
 [[noreturn]] void EndWithoutDisplay(const QStringList& displays, const QString& fatal = {}) {
     const QString line =
@@ -59,14 +44,11 @@ QString TriedDisplay(const QString& platform, bool found) {
 }
 
 [[noreturn]] void NoDisplay(const QString& fatal) {
-    static const QRegularExpression tried(
-        QStringLiteral("Could not (load|find) the Qt platform plugin \"([^\"]*)\""));
+    const DisplayVariables variables = DisplayVariables::FromEnvironment();
     QStringList displays;
-    for (const HeldMessage& message : heldMessages) {
-        const QRegularExpressionMatch match = tried.match(message.text);
-        if (match.hasMatch())
-            displays << TriedDisplay(match.captured(2), match.captured(1) == "load");
-    }
+    for (const HeldMessage& message : heldMessages)
+        if (const std::optional<QString> display = TriedDisplayIn(message.text, variables))
+            displays << *display;
     EndWithoutDisplay(displays, fatal);
 }
 
@@ -107,7 +89,8 @@ void TApplication::Initialize(const std::string& programName) {
     if (const QStringList missing = MissingPlatforms(); !missing.isEmpty()) {
         QStringList displays;
         for (const QString& platform : missing)
-            displays << TriedDisplay(platform, false);
+            displays << TriedDisplay(platform, PlatformPlugin::Missing,
+                                     DisplayVariables::FromEnvironment());
         EndWithoutDisplay(displays);
     }
     releaseTo = qInstallMessageHandler(HoldMessage);
