@@ -32,7 +32,7 @@ TEST(TriedDisplay, NamesWhatEachPlatformTried) {
         {"eglfs", PlatformPlugin::Present, both, "the platform \"eglfs\""},
     };
     for (const auto& tried : platforms)
-        EXPECT_EQ(TriedDisplay(tried.platform, tried.plugin, tried.variables), tried.named)
+        EXPECT_EQ(TriedDisplay(tried.platform, tried.plugin, tried.variables), QString(tried.named))
             << tried.platform
             << (tried.plugin == PlatformPlugin::Missing ? " missing" : " present");
 }
