@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 
 # `make package-windows` makes a portable zip and an installer of what the Windows build
-# installs: the program, its licence, the README, and the notices and licence texts of the
-# libraries linked into it, with where their exact sources come from; beside them the SPDX bill
-# of materials of what they hold, written from the same list as the notices, and SHA256SUMS.
+# installs: the program, its licence, the README and its pages, and the notices and licence
+# texts of the libraries linked into it, with where their exact sources come from; beside them
+# the SPDX bill of materials of what they hold, written from the same list as the notices, and
+# SHA256SUMS.
 include(LibrarySources)
 foreach(package mingw-w64-x86-64-dev gcc-mingw-w64-base)
     execute_process(COMMAND dpkg-query -W -f=\${Version}|\${source:Package}|\${source:Version}
@@ -50,8 +51,8 @@ configure_file(${PROJECT_SOURCE_DIR}/desktop/THIRD-PARTY-NOTICES.txt.in THIRD-PA
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/THIRD-PARTY-NOTICES.txt
         DESTINATION .)
-# The picture the README shows.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION docs)
+# The pages the README links to and the picture it shows.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/ DESTINATION docs)
 install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses)
 # The licence texts of the libraries Qt carries copies of, one file each, from the licence
 # paragraphs of Debian's copyright file of Qt.

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 # The Windows packages under Wine. The program and the installer carry the icon at each size
-# Windows asks for; the zip holds what its README links to, and notices that name every library
-# inside the program with the text of its licence. The installer's licence page holds
+# Windows asks for; the zip holds what its README and its pages link to, and notices that name
+# every library inside the program with the text of its licence. The installer's licence page holds
 # the licence as paragraphs, which it wraps to its own width. The installer, as an
 # administrator and as a user alone, into its own folder and into one given with /D=, installs
 # silently, with a Start-menu shortcut and an
@@ -58,9 +58,15 @@ check "SHA256SUMS holds the right sums of the zip, the installer and the bill of
 check "the program and the installer carry the icon at Windows' sizes" \
     python3 "$(dirname "$0")/windows_icon.py" "$(dirname "$0")/../../assets/icon.ico" \
     "$unzipped/sweeplet.exe" "$setup"
-for link in $(grep -o '](\([^)#:]*\))' "$unzipped/README.md" | sed 's/^](\(.*\))$/\1/' | sort -u); do
-    check "the zip holds $link, which its README links to" [ -f "$unzipped/$link" ]
-done
+# The zip carries the pages its README links to: every link of the README and of each page
+# leads to a file of the zip, and to a heading there where it names one.
+if /usr/bin/python3 "$(dirname "$0")/../release/check_links.py" "$unzipped" >"$work/links.log"; then
+    echo "ok: every link of the zip's README and pages leads to a file of the zip" \
+        "($(grep -c '^ok' "$work/links.log") checks)"
+else
+    grep -v '^ok' "$work/links.log"
+    failed=1
+fi
 
 # Wine keeps its desktop integration (menus, icons, file types) out of the user's home; a home
 # of the test's own shows that it does.
