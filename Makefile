@@ -135,8 +135,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -L reproducible.web
 
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
-# Wine. The first run builds the static Qt and libjpeg it links into the user's cache (about 4
-# minutes on 15 cores, 20 on 2); later runs find them there.
+# Wine. The first run builds the static Qt and libjpeg it links into the user's cache (how long it
+# takes: docs/building.md); later runs find them there.
 # WINDOWS_QT_SOURCE=FOLDER builds and links the Qt of that folder, a Qt Base source you may have
 # changed, instead of Debian's; a build of another Qt is configured afresh. package-windows makes
 # the source tarball beside the zip and the installer.
