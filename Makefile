@@ -8,9 +8,10 @@ JOBS := $(shell nproc)
 
 # The Debian packages, each named once, in sets by what needs them; a target installs the sets it
 # names below.
-# What configures and drives every build, the desktop's and the other platforms'.
-BUILD_TOOL_PACKAGES := cmake make
-BUILD_PACKAGES := $(BUILD_TOOL_PACKAGES) g++ pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
+# What configures and drives every build, the desktop's and the other platforms', and compiles
+# the tool that each build runs on this machine (tools/window_facts.cpp).
+BUILD_TOOL_PACKAGES := cmake make g++
+BUILD_PACKAGES := $(BUILD_TOOL_PACKAGES) pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
 RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
 # A private X server under openbox, the window driven and read back: what make screenshot uses.
 SESSION_PACKAGES := xvfb openbox imagemagick xdotool wmctrl x11-utils
@@ -254,6 +255,7 @@ fuzz: deps
 # The README's picture of the window, or another file: make screenshot SCREENSHOT=look.png
 SCREENSHOT ?= docs/screenshot.png
 screenshot: program
+	cmake --build $(BUILD) -j $(JOBS) --target window_facts
 	tools/screenshot.sh $(BUILD)/sweeplet $(SCREENSHOT)
 
 # Draws the pictures in assets/ again.

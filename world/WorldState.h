@@ -4,13 +4,11 @@
 #pragma once
 
 #include "window/TForm1.h"
+#include "world/Rooms.h"
 
 // The world has no variables of its own: the vacuum's room is where its picture stands, and the
 // rubbish in a room is whether that room's rubbish picture shows.
 namespace World {
-
-inline constexpr int LeftRoom = 100;
-inline constexpr int RightRoom = 300;
 
 inline int VacuumPosition(const TForm1& form) {
     return form.Image2->Left();
