@@ -17,5 +17,6 @@ for control in LAshghal RAshghal Leftroom; do
 done
 xdotool mousemove 0 0
 sleep 0.3
-import -window root -crop 475x480+221+154 +repage "$output"
+read -r left top width height < <(window_place)
+import -window root -crop "${width}x$height+$left+$top" +repage "$output"
 echo "wrote $output"

@@ -18,14 +18,15 @@ work_area
 start_program
 
 # The scale the controls are drawn at on the screen, as the fraction num/den: twice the designed
-# one unless the designed 475 x 480 outside, so scaled, would not fit the work area.
+# one unless the designed size outside, so scaled, would not fit the work area.
+read -r _ _ designedWidth designedHeight < <(window_place)
 scale_num=2 scale_den=1
-if [ $((areaWidth * scale_den)) -lt $((475 * scale_num)) ] ||
-    [ $((areaHeight * scale_den)) -lt $((480 * scale_num)) ]; then
-    if [ $((areaWidth * 480)) -lt $((areaHeight * 475)) ]; then
-        scale_num=$areaWidth scale_den=475
+if [ $((areaWidth * scale_den)) -lt $((designedWidth * scale_num)) ] ||
+    [ $((areaHeight * scale_den)) -lt $((designedHeight * scale_num)) ]; then
+    if [ $((areaWidth * designedHeight)) -lt $((areaHeight * designedWidth)) ]; then
+        scale_num=$areaWidth scale_den=$designedWidth
     else
-        scale_num=$areaHeight scale_den=480
+        scale_num=$areaHeight scale_den=$designedHeight
     fi
 fi
 echo "controls drawn at $scale_num/$scale_den of their designed size on a work area of" \

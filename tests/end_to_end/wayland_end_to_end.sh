@@ -12,6 +12,7 @@ here=$(dirname "$0")
 . "$here/lib/accessibility_bus.sh"
 
 . "$here/../../tools/lib/work.sh"
+. "$here/../../tools/lib/window.sh"
 make_work
 
 # Everything the test starts finds the others through this folder and this bus alone.
@@ -55,8 +56,12 @@ driver() { # a command of atspi_driver.py
 }
 driver check
 
-# A picture of the whole screen, with the two rooms in it: two white areas of about 202 x 201
-# pixels side by side at the same height, and the vacuum drawn in exactly one of them.
+# A picture of the whole screen, with the two rooms in it: two white areas of the rooms' designed
+# sizes, give or take two pixels, side by side at the same height, and the vacuum drawn in
+# exactly one of them.
+read -r _ _ leftWidth leftHeight < <(place "Left room")
+read -r _ _ rightWidth rightHeight < <(place "Right room")
+near() { [ $(($1 - $2)) -ge -2 ] && [ $(($1 - $2)) -le 2 ]; } # two sizes
 rooms_shown() {
     rm -rf "$work/picture" && mkdir "$work/picture"
     (cd "$work/picture" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || return 1
@@ -66,14 +71,20 @@ rooms_shown() {
     timeout 10 convert "$picture" -alpha off -fill black +opaque white \
         -define connected-components:verbose=true -connected-components 4 null: \
         >"$work/areas" 2>&1 || return 1
-    # Each white area as: left top width height pixels.
+    # Each white area of about a room's size as: left top width height pixels.
     local areas
-    areas=$(awk '$NF == "srgb(255,255,255)" { split($2, box, /[x+]/)
-        if (box[1] >= 200 && box[1] <= 204 && box[2] >= 199 && box[2] <= 203)
-            print box[3], box[4], box[1], box[2], $4 }' "$work/areas" | sort -n)
+    areas=$(awk -v sizes="$leftWidth $leftHeight $rightWidth $rightHeight" '
+        BEGIN { split(sizes, size, " ") }
+        function near(a, b) { return a - b >= -2 && a - b <= 2 }
+        $NF == "srgb(255,255,255)" { split($2, box, /[x+]/)
+            if ((near(box[1], size[1]) && near(box[2], size[2])) ||
+                (near(box[1], size[3]) && near(box[2], size[4])))
+                print box[3], box[4], box[1], box[2], $4 }' "$work/areas" | sort -n)
     [ "$(grep -c . <<<"$areas")" -eq 2 ] || return 1
     read -r x1 y1 w1 h1 a1 x2 y2 w2 h2 a2 <<<"$(tr '\n' ' ' <<<"$areas")"
-    [ "$y1" -eq "$y2" ] && [ $((x2 - x1 - w1)) -ge 0 ] && [ $((x2 - x1 - w1)) -le 40 ] &&
+    near "$w1" "$leftWidth" && near "$h1" "$leftHeight" && near "$w2" "$rightWidth" &&
+        near "$h2" "$rightHeight" &&
+        [ "$y1" -eq "$y2" ] && [ $((x2 - x1 - w1)) -ge 0 ] && [ $((x2 - x1 - w1)) -le 40 ] &&
         [ $(((a1 == w1 * h1) + (a2 == w2 * h2))) -eq 1 ] &&
         rooms="$x1,$y1 and $x2,$y2"
 }

@@ -22,7 +22,9 @@ on_screen() {
 eventually "at $dpi DPI the window lies on the $screen screen" on_screen
 echo "client at $x,$y, $width x $height"
 # "exit" in the middle of its designed place, at the scale the window is drawn at: with Wine's
-# own frame, a title bar alone, the client is as wide as the designed window, 475 pixels.
-click $((85 * width / 475)) $((416 * width / 475))
+# own frame, a title bar alone, the client is as wide as the designed window.
+read -r exitX exitY < <(centre exit)
+read -r _ _ designedWidth _ < <(window_place)
+click $((exitX * width / designedWidth)) $((exitY * width / designedWidth))
 expect_exit "exit"
 exit $failed

@@ -7,14 +7,21 @@
 #     with none.
 # frame_of WINDOW: its frame on the screen, as "left,top widthxheight", frame included.
 # place WHAT: the designed place of a control or picture, found by its caption, its accessible
-#     name or its object name, as the window's definition (window/Form1.dfm.in) gives it: "left top
-#     width height" in the client area, drawn at the scale scale_num/scale_den (1 unless set).
+#     name or its object name: "left top width height" in the client area, drawn at the scale
+#     scale_num/scale_den (1 unless set).
 # window_place: the designed place of the window's frame on the screen, "left top width height".
+# room_left ROOM: where the vacuum's picture stands in that room (left or right), in the client
+#     area.
 # centre WHAT: the middle of its place, "x y"; area WHAT: its place as "width height left top",
 #     the order in which the tests name an area of the screen.
 # shown_window NAME SECONDS: the first visible window of that name (an extended regular
 #     expression), as soon as there is one, within that many seconds; fails if none comes.
-definition=$(dirname "${BASH_SOURCE[0]}")/../../window/Form1.dfm.in
+#
+# The places and rooms are the window's facts, which the build writes from the window's
+# definition (tools/window_facts.cpp) into window/window_facts.tsv, in the build whose program
+# ($program) is at its top; a script that starts no program of a build names the file in
+# window_facts.
+window_facts=${window_facts:-$(realpath -m "$(dirname "${program:-.}")")/window/window_facts.tsv}
 scale_num=1 scale_den=1
 
 # xdotool's own wait (--sync) ends with an X error when a window it is looking at goes away
@@ -53,27 +60,20 @@ frame_of() { # window
 
 scaled() { echo $(($1 * scale_num / scale_den)); }
 
+facts() { # kind: the facts' lines of that kind (window, control or room), tab-separated
+    if [ ! -f "$window_facts" ]; then
+        echo "FAILED: the window's facts are not at $window_facts; the build writes them" >&2
+        return 1
+    fi
+    awk -F '\t' -v kind="$1" '$1 == kind' "$window_facts"
+}
+
 place() { # what
     local found left top width height
-    found=$(awk -v want="$1" '
-        function text(line) { # the quoted text after the equals sign, its doubled quotes single
-            line = substr(line, index(line, "=") + 3)
-            line = substr(line, 1, length(line) - 1)
-            gsub("\047\047", "\047", line)
-            return line
-        }
-        /^  object / { name = substr($2, 1, length($2) - 1); caption = spoken = "" }
-        /^    Left = / { left = $3 }
-        /^    Top = / { top = $3 }
-        /^    Width = / { width = $3 }
-        /^    Height = / { height = $3 }
-        /^    Caption = / { caption = text($0) }
-        /^    AccessibleName = / { spoken = text($0) }
-        /^  end$/ && (want == name || want == caption || want == spoken) {
-            print left, top, width, height
-        }' "$definition")
+    found=$(facts control | awk -F '\t' -v want="$1" '
+        want == $2 || want == $4 || want == $5 { print $6, $7, $8, $9 }')
     if [ -z "$found" ]; then
-        echo "FAILED: the window's definition has no control \"$1\"" >&2
+        echo "FAILED: the window has no control \"$1\"" >&2
         return 1
     fi
     read -r left top width height <<<"$found"
@@ -84,9 +84,16 @@ place() { # what
     echo "$left $top $((right - left)) $((bottom - top))"
 }
 
-window_place() {
-    awk '/^  object /{exit} /^  (Left|Top|Width|Height) = /{place[$1] = $3}
-        END{print place["Left"], place["Top"], place["Width"], place["Height"]}' "$definition"
+window_place() { facts window | awk -F '\t' '{ print $6, $7, $8, $9 }'; }
+
+room_left() { # room
+    local found
+    found=$(facts room | awk -F '\t' -v want="$1" '$2 == want { print $3 }')
+    if [ -z "$found" ]; then
+        echo "FAILED: the world has no room \"$1\"" >&2
+        return 1
+    fi
+    echo "$found"
 }
 
 centre() { # what

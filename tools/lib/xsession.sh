@@ -126,12 +126,14 @@ text_box_log() {
 }
 text_box() { [ "$(text_box_log)" = "$1" ]; } # it holds this text
 
-# The vacuum's body is drawn in that room (left or right), where the world puts its picture
-# (World::LeftRoom and World::RightRoom): 100 or 300 in the client area, 88 down, 65 x 57.
-vacuum_left=100 vacuum_right=300
+# The vacuum's body is drawn in that room (left or right), where the world puts its picture, and
+# nothing of the picture in the other room: its body is dark 10 x 10 pixels 17 in from the
+# picture's left and 33 down from its top.
 vacuum_in() { # left|right
-    local at=vacuum_$1 other=vacuum_left
-    [ "$1" = left ] && other=vacuum_right
-    dark "$(scaled 10)" "$(scaled 10)" "$(scaled $((${!at} + 17)))" "$(scaled 121)" &&
-        white "$(scaled 65)" "$(scaled 57)" "$(scaled ${!other})" "$(scaled 88)"
+    local other=left at away top width height
+    [ "$1" = left ] && other=right
+    at=$(room_left "$1") && away=$(room_left "$other") || return 1
+    read -r top width height < <(facts control | awk -F '\t' '$5 == "Vacuum" { print $7, $8, $9 }')
+    dark "$(scaled 10)" "$(scaled 10)" "$(scaled $((at + 17)))" "$(scaled $((top + 33)))" &&
+        white "$(scaled "$width")" "$(scaled "$height")" "$(scaled "$away")" "$(scaled "$top")"
 }
