@@ -7,16 +7,16 @@ actions, and reads the text box, the checked states and what the pictures show.
 
     atspi_driver.py check PID   the window's role, the eight cleaning runs and "start"
     atspi_driver.py exit PID    presses "exit"
-    atspi_driver.py extents PID SCALE X Y WIDTH HEIGHT
+    atspi_driver.py extents PID FACTS SCALE X Y WIDTH HEIGHT
                                 the window's and every control's extents, on the screen and in
                                 the window, against the client area X Y WIDTH HEIGHT on the screen
-                                and the designed places drawn at SCALE
+                                and the designed places of the build's facts of the window
+                                (window/window_facts.tsv) drawn at SCALE
 
 Prints one line, ok or FAILED, for each check; exits with 1 if any failed.
 """
 
 import pathlib
-import re
 import sys
 import time
 import warnings
@@ -182,25 +182,21 @@ def cleaning_runs():
     return runs
 
 
-def designed_places():
+def designed_places(facts):
     """The designed place of every control and picture that shows at start-up, by the name a
-    screen reader finds it by, in the client area, as the window's definition
-    (window/Form1.dfm.in) gives it: left, top, width, height. The vacuum starts in the right room,
-    at 300 (World::RightRoom), wherever the definition puts it."""
-    places, name, place, shown = {}, None, {}, True
-    definition = HERE.parent.parent / "window" / "Form1.dfm.in"
-    for line in definition.read_text().splitlines():
-        if line.startswith("  object "):
-            name, place, shown = None, {}, True
-        elif match := re.fullmatch(r"    (?:Caption|AccessibleName) = '(.*)'", line):
-            name = match.group(1).replace("''", "'")
-        elif match := re.fullmatch(r"    (Left|Top|Width|Height) = (-?\d+)", line):
-            place[match.group(1)] = int(match.group(2))
-        elif line == "    Visible = False":
-            shown = False
-        elif line == "  end" and name and shown:
-            places[name] = tuple(place[key] for key in ("Left", "Top", "Width", "Height"))
-    places["Vacuum"] = (300,) + places["Vacuum"][1:]
+    screen reader finds it by, in the client area, as the build's facts of the window give it:
+    left, top, width, height. The vacuum starts in the right room, wherever the definition puts
+    it."""
+    places, rooms = {}, {}
+    for line in pathlib.Path(facts).read_text().splitlines():
+        kind, *fields = line.split("\t")
+        if kind == "control":
+            name = fields[3] or fields[2]  # its accessible name, or else its caption
+            if name and fields[8] == "yes":
+                places[name] = tuple(int(v) for v in fields[4:8])
+        elif kind == "room":
+            rooms[fields[0]] = int(fields[1])
+    places["Vacuum"] = (rooms["right"],) + places["Vacuum"][1:]
     return places
 
 
@@ -216,7 +212,7 @@ def find_by_name(window, name):
     return None
 
 
-def extents(program, report, scale, client):
+def extents(program, report, facts, scale, client):
     """The extents a screen reader reads, on the screen and in the window, are where the window
     and each control are drawn: the designed places at the scale, a pixel either way for
     rounding."""
@@ -230,7 +226,7 @@ def extents(program, report, scale, client):
         return box.x, box.y, box.width, box.height
 
     places = {"the window": (program.window, (0, 0, width, height))}
-    for name, (left, top, w, h) in designed_places().items():
+    for name, (left, top, w, h) in designed_places(facts).items():
         edges = [round(v * scale) for v in (left, top, left + w, top + h)]
         places[f'"{name}"'] = (find_by_name(program.window, name),
                                (edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]))
@@ -317,7 +313,7 @@ def main():
             cleaning_run(program, report, *run)
         start_clears(program, report)
     elif command == "extents":
-        extents(program, report, float(sys.argv[3]), [int(v) for v in sys.argv[4:8]])
+        extents(program, report, sys.argv[3], float(sys.argv[4]), [int(v) for v in sys.argv[5:9]])
     elif command == "exit":
         # The press ends the program, so nothing waits for the button to come up again.
         program.act("exit", "Press")

@@ -36,7 +36,7 @@ for scale in 1 1.5 2; do
     fi
     sleep 0.3
     measure
-    driver extents "$pid" "$scale" "$x" "$y" "$width" "$height"
+    driver extents "$pid" "$window_facts" "$scale" "$x" "$y" "$width" "$height"
     driver exit "$pid"
     pid=$runner
     expect_exit "\"exit\" at scale $scale"
