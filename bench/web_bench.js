@@ -24,9 +24,9 @@ const runs = Number(process.argv[3] || 20);
 if (!Number.isInteger(runs) || runs < 1) throw new Error('RUNS is a whole number above 0');
 const source = path.join(__dirname, '..');
 
-// The controls' names come from the built window definition, which the page is made from.
-const definition = fs.readFileSync(path.join(build, 'window', 'Form1.dfm'), 'utf8');
-const ids = [...definition.matchAll(/^\s+object (\w+): \w+/gm)].map((m) => m[1]);
+// The controls' names, from the build's facts of the window definition that the page is made of.
+const ids = fs.readFileSync(path.join(build, 'window', 'window_facts.tsv'), 'utf8').split('\n')
+  .filter((line) => line.startsWith('control\t')).map((line) => line.split('\t')[1]);
 if (ids.length !== 13) throw new Error(`the window definition has ${ids.length} controls, not 13`);
 
 const pages = [

@@ -6,10 +6,10 @@
 # served from its folder by Python's http.server on 127.0.0.1, it passes the page's main checks
 # in headless Chromium and Firefox ESR.
 #
-#   package_test.sh ZIP DEFINITION
+#   package_test.sh ZIP FACTS
 set -euo pipefail
 zip=$1
-definition=$2
+facts=$2 # the build's facts of the window
 tests=$(dirname "$0")
 . "$tests/../../tools/lib/work.sh"
 . "$tests/../lib/checks.sh"
@@ -61,7 +61,7 @@ check "python3 -m http.server serves the folder (port ${port:-none})" [ -n "$por
 for browser in chromium firefox; do
     for name in window clicks taps keyboard resize zoom exit iframe live-region; do
         check "served so, the page passes $name in $browser" env SWEEPLET_PAGE_URL="http://127.0.0.1:$port/" \
-            timeout 300 node "$tests/page_test.js" "$name" "$browser" - "$definition"
+            timeout 300 node "$tests/page_test.js" "$name" "$browser" - "$facts"
     done
 done
 exit $failed

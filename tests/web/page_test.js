@@ -3,18 +3,18 @@
 
 // The page in a real browser, used as a person does, with real clicks, taps and keys, and read
 // back from its elements: one behaviour per run, named by the first argument, in the browser the
-// second names (chromium or firefox). The built window definition gives the controls' names,
-// places, captions and tab order; the page's folder is served on 127.0.0.1 by the test itself,
-// or the page is the one SWEEPLET_PAGE_URL names.
+// second names (chromium or firefox). The build's facts of the window give the controls' names,
+// places, captions and tab order, and the vacuum's rooms; the page's folder is served on
+// 127.0.0.1 by the test itself, or the page is the one SWEEPLET_PAGE_URL names.
 //
-//   node page_test.js CHECK BROWSER PAGE_FOLDER DEFINITION [BROKEN_PAGE_FOLDER]
-//   SWEEPLET_PAGE_URL=http://127.0.0.1:PORT/ node page_test.js CHECK BROWSER - DEFINITION
+//   node page_test.js CHECK BROWSER PAGE_FOLDER FACTS [BROKEN_PAGE_FOLDER]
+//   SWEEPLET_PAGE_URL=http://127.0.0.1:PORT/ node page_test.js CHECK BROWSER - FACTS
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const b = require('./browser.js');
 
-const [check, browserName, pageFolder, definitionFile, brokenFolder] = process.argv.slice(2);
+const [check, browserName, pageFolder, factsFile, brokenFolder] = process.argv.slice(2);
 let failed = 0;
 function expect(what, ok) {
   console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
@@ -22,33 +22,32 @@ function expect(what, ok) {
 }
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The window's controls as the definition gives them: class, place, caption, accessible name,
-// tab order and whether they show, in the definition's order.
-function readDefinition(file) {
-  const objects = [];
-  let current;
+// The window and its controls as the build's facts of it give them (window/window_facts.tsv, one
+// tab-separated line each): class, place, caption, accessible name, whether they show and tab
+// order, in the definition's order; and where the vacuum's picture stands in each room.
+function readFacts(file) {
+  const facts = { controls: [], rooms: {} };
   for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
-    const object = line.match(/^\s*object (\w+): (\w+)/);
-    const property = line.match(/^\s*(Left|Top|Width|Height|Caption|AccessibleName|TabOrder|Visible) = (.*)$/);
-    if (object) objects.push(current = { name: object[1], type: object[2] });
-    else if (property && current) {
-      const value = property[2].trim();
-      current[property[1]] = /^'.*'$/.test(value) ? value.slice(1, -1)
-        : value === 'True' ? true : value === 'False' ? false : Number(value);
-    }
+    const [kind, ...f] = line.split('\t');
+    if (kind === 'room') facts.rooms[f[0]] = Number(f[1]);
+    if (kind !== 'window' && kind !== 'control') continue;
+    const object = { name: f[0], type: f[1], Caption: f[2], AccessibleName: f[3], Left: Number(f[4]),
+      Top: Number(f[5]), Width: Number(f[6]), Height: Number(f[7]), Visible: f[8] === 'yes',
+      TabOrder: f[9] === '' ? undefined : Number(f[9]) };
+    if (kind === 'window') facts.form = object;
+    else facts.controls.push(object);
   }
-  const [form, ...controls] = objects;
-  return { form, controls };
+  return facts;
 }
-const definition = readDefinition(definitionFile);
-const designed = definition.form;
+const facts = readFacts(factsFile);
+const designed = facts.form;
 const byCaption = {};
-for (const control of definition.controls) if (control.Caption) byCaption[control.Caption] = control.name;
+for (const control of facts.controls) if (control.Caption) byCaption[control.Caption] = control.name;
 const idOf = (caption) => {
-  if (!byCaption[caption]) throw new Error(`the definition has no control captioned ${caption}`);
+  if (!byCaption[caption]) throw new Error(`the window has no control captioned ${caption}`);
   return byCaption[caption];
 };
-const pictures = definition.controls.filter((c) => c.type === 'TImage');
+const pictures = facts.controls.filter((c) => c.type === 'TImage');
 // The vacuum is the picture that moves between the rooms; the rubbish pictures are the hidden
 // ones, left room first as the definition places them.
 const vacuumId = pictures.find((c) => /vacuum/i.test(c.AccessibleName || '')).name;
@@ -56,7 +55,7 @@ const rubbish = pictures.filter((c) => c.Visible === false).sort((x, y) => x.Lef
   .map((c) => c.name);
 // The stops of the Tab key: the controls that take the focus, in tab order, the window's radio
 // buttons one stop (the first of them while none is chosen).
-const tabbable = definition.controls.filter((c) => c.TabOrder !== undefined)
+const tabbable = facts.controls.filter((c) => c.TabOrder !== undefined)
   .sort((x, y) => x.TabOrder - y.TabOrder);
 const tabStops = [];
 for (const c of tabbable)
@@ -109,7 +108,7 @@ async function look(page) {
     };
   }, vacuumId, rubbish);
 }
-const room = (left) => (left === 100 ? 'left' : left === 300 ? 'right' : `at ${left}`);
+const room = (left) => Object.keys(facts.rooms).find((name) => facts.rooms[name] === left) || `at ${left}`;
 
 // The page from a server of this test's own, or from the one SWEEPLET_PAGE_URL names.
 async function open(c, options = {}) {
@@ -127,7 +126,7 @@ async function running(c) {
   const ready = await b.eventually(async () => {
     const l = await look(c.page);
     return l && !l.loading && await c.page.evaluate((ids) =>
-      ids.every((id) => document.getElementById(id)), definition.controls.map((x) => x.name));
+      ids.every((id) => document.getElementById(id)), facts.controls.map((x) => x.name));
   }, 400);
   if (!ready) throw new Error('the window never came');
   return look(c.page);
@@ -192,7 +191,7 @@ function allowErrors(c, ...patterns) {
 // at the middle of its box is the control. A window cut off by the page fails here.
 async function allReachable(c) {
   const missed = [];
-  for (const control of definition.controls.filter((x) => x.Visible !== false)) {
+  for (const control of facts.controls.filter((x) => x.Visible !== false)) {
     const hit = await c.page.evaluate((id) => {
       const e = document.getElementById(id);
       e.scrollIntoView({ block: 'center', inline: 'center' });
@@ -271,11 +270,11 @@ const checks = {
         text: e.textContent.trim(), alt: e.getAttribute('alt'), label: e.getAttribute('aria-label'),
         hidden: e.hidden, src: e.getAttribute('src'), decoded: e.complete && e.naturalWidth > 0,
         place: [Math.round(r.left - f.left), Math.round(r.top - f.top), Math.round(r.width), Math.round(r.height)] };
-    }), definition.controls.map((x) => x.name));
+    }), facts.controls.map((x) => x.name));
     const elements = { TButton: ['button', 'button'], TEdit: ['input', 'text'],
       TImage: ['img', undefined], TCheckBox: ['label', undefined], TRadioButton: ['label', undefined] };
     const inner = { TCheckBox: 'checkbox', TRadioButton: 'radio' };
-    for (const [i, d] of definition.controls.entries()) {
+    for (const [i, d] of facts.controls.entries()) {
       const e = controls[i];
       // The vacuum's picture starts where the program puts it, checked below.
       const place = [d.name === vacuumId ? e.place[0] : d.Left, d.Top, d.Width, d.Height];
@@ -300,7 +299,7 @@ const checks = {
     expect(`the controls come in tab order (${order.join(' ')})`, order.join() === wanted.join());
     expect(`the focus starts on "clean" (${l.focus})`, l.focus === tabStops[0].name);
     expect(`the vacuum starts in the right room (${room(l.vacuum)}, "${l.vacuumSays}")`,
-      l.vacuum === 300 && l.vacuumSays === 'In the right room');
+      l.vacuum === facts.rooms.right && l.vacuumSays === 'In the right room');
     const head = await c.page.evaluate(() => ({
       title: document.title,
       viewport: (document.querySelector('meta[name=viewport]') || {}).content || '',
@@ -320,16 +319,16 @@ const checks = {
       const walk = (n) => { nodes.push(n); (n.children || []).forEach(walk); };
       walk(tree);
       const roles = { TButton: 'button', TCheckBox: 'checkbox', TRadioButton: 'radio', TEdit: 'textbox', TImage: 'image' };
-      for (const d of definition.controls.filter((x) => x.Visible !== false)) {
+      for (const d of facts.controls.filter((x) => x.Visible !== false)) {
         const name = d.Caption || d.AccessibleName;
         const node = nodes.find((n) => n.role === roles[d.type] && n.name === name);
         expect(`the accessibility tree holds ${roles[d.type]} "${name}"`, !!node);
       }
       for (const id of rubbish) {
-        const name = definition.controls.find((x) => x.name === id).AccessibleName;
+        const name = facts.controls.find((x) => x.name === id).AccessibleName;
         expect(`but not "${name}", which does not show`, !nodes.some((n) => n.name === name));
       }
-      const vacuum = nodes.find((n) => n.name === definition.controls.find((x) => x.name === vacuumId).AccessibleName);
+      const vacuum = nodes.find((n) => n.name === facts.controls.find((x) => x.name === vacuumId).AccessibleName);
       expect(`the vacuum says where it is (${vacuum && vacuum.description})`,
         !!vacuum && vacuum.description === 'In the right room');
     }
@@ -375,17 +374,17 @@ const checks = {
     await click('LAshghal');
     const before = await look(c.page);
     expect(`the vacuum is in the left room, Rightroom chosen, both marks ticked, both rooms showing rubbish (${room(before.vacuum)}, ${JSON.stringify(before.checked)}, ${before.rubbish})`,
-      before.vacuum === 100 && before.checked[idOf('Rightroom')] && before.checked[idOf('LAshghal')] &&
+      before.vacuum === facts.rooms.left && before.checked[idOf('Rightroom')] && before.checked[idOf('LAshghal')] &&
       before.checked[idOf('RAshghal')] && before.rubbish.every((s) => s));
     await click('start');
     const after = await look(c.page);
-    const marks = definition.controls.filter((x) => x.type === 'TCheckBox' || x.type === 'TRadioButton');
+    const marks = facts.controls.filter((x) => x.type === 'TCheckBox' || x.type === 'TRadioButton');
     expect(`start clears every mark and the room choice (${JSON.stringify(after.checked)})`,
       marks.every((x) => after.checked[x.name] === false));
     expect(`and hides the rubbish in both rooms (${after.rubbish}, hidden: ${after.rubbishHidden})`,
       after.rubbish.every((s) => !s) && after.rubbishHidden.every((h) => h));
     expect(`the vacuum stays in the left room (${room(after.vacuum)}, "${after.vacuumSays}")`,
-      after.vacuum === 100 && after.vacuumSays === 'In the left room');
+      after.vacuum === facts.rooms.left && after.vacuumSays === 'In the left room');
     await click('clean');
     expect('after it, clean has nothing to clean', await b.eventually(async () =>
       (await look(c.page)).said === said('', 'left')));
@@ -434,7 +433,7 @@ const checks = {
 
     // The room choice, reached by Tab from "clean".
     const radios = tabbable.filter((x) => x.type === 'TRadioButton').map((x) => x.name);
-    const rooms = { [idOf('Leftroom')]: 100, [idOf('Rightroom')]: 300 };
+    const rooms = { [idOf('Leftroom')]: facts.rooms.left, [idOf('Rightroom')]: facts.rooms.right };
     await key('Tab');
     const steps = [['ArrowDown', radios[1]], ['ArrowUp', radios[0]], ['ArrowRight', radios[1]], ['ArrowLeft', radios[0]]];
     for (const [arrow, wanted] of steps) {
@@ -598,7 +597,7 @@ const checks = {
       await c.page.click('#sweeplet-again');
       const l = await running(c);
       expect(`${time} start again, offline: the window is back, the vacuum in the right room (${room(l.vacuum)})`,
-        l.vacuum === 300 && l.rubbish.every((s) => !s));
+        l.vacuum === facts.rooms.right && l.rubbish.every((s) => !s));
       expect(`in place, the page not loaded again (${c.page.url()})`, c.page.url() === url);
       if (c.server)
         expect(`with no request to the server (${c.server.server.requests.slice(asked).join(' ') || 'none'})`,
@@ -637,7 +636,7 @@ const checks = {
       throw new Error('the frame never came');
     })();
     const built = await b.eventually(() => frame.evaluate((ids) => ids.every((id) => document.getElementById(id)),
-      definition.controls.map((x) => x.name)), 400);
+      facts.controls.map((x) => x.name)), 400);
     expect('the window is built in the frame', built);
     expect(`the window is from another origin (${new URL(url).origin} in ${new URL(c.outer.url).origin})`,
       new URL(url).origin !== new URL(c.outer.url).origin);
