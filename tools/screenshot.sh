@@ -17,6 +17,6 @@ for control in LAshghal RAshghal Leftroom; do
 done
 xdotool mousemove 0 0
 sleep 0.3
-read -r left top width height < <(window_place)
-import -window root -crop "${width}x$height+$left+$top" +repage "$output"
+read -r frameLeft frameTop frameWidth frameHeight < <(window_place)
+import -window root -crop "${frameWidth}x$frameHeight+$frameLeft+$frameTop" +repage "$output"
 echo "wrote $output"
