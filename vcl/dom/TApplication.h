@@ -14,9 +14,14 @@
 // ends the program, and the page says so (#sweeplet-ended). The browser runs the message loop.
 class TApplication {
 public:
-    void Initialize(const std::string& programName) { programName_ = programName; }
+    // A page has no command line: the arguments are not read.
+    void Initialize(const std::string& programName, int = 0, char** = nullptr) {
+        programName_ = programName;
+    }
     // A browser has no desktop entry to tie the window to: the page is the program's place.
     void SetDesktopFileName(const String&) {}
+    // Nothing on the page asks for the version.
+    void SetVersion(const String&) {}
 
     // A window whose definition is wrong stops the program with a message on the page
     // (#sweeplet-error) and the console.

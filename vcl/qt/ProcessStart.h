@@ -12,6 +12,6 @@
 // Each closed one is opened on the null device.
 void OpenClosedStandardStreams();
 
-// The platforms that QT_QPA_PLATFORM asks for, when it is known before Qt starts that the program
-// has none of them; otherwise none.
-QStringList MissingPlatforms();
+// The platforms asked for (as QT_QPA_PLATFORM asks, a list split by semicolons), when it is known
+// before Qt starts that the program has none of them; otherwise none.
+QStringList MissingPlatforms(const QString& asked);

@@ -13,6 +13,6 @@ void OpenClosedStandardStreams() {
 }
 
 // Qt finds its platforms as plugins when it starts, and says itself which it could not load.
-QStringList MissingPlatforms() {
+QStringList MissingPlatforms(const QString&) {
     return {};
 }

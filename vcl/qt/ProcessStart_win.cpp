@@ -15,7 +15,7 @@ void OpenClosedStandardStreams() {}
 // reports that no platform could be opened: the program's line would come second. Qt is linked in
 // statically there, with its platforms; so a platform asked for that is not among them is known to
 // be missing before Qt starts.
-QStringList MissingPlatforms() {
+QStringList MissingPlatforms(const QString& asked) {
     QStringList linked;
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
         const QJsonObject metaData = plugin.metaData();
@@ -25,5 +25,5 @@ QStringList MissingPlatforms() {
                  metaData.value("MetaData").toObject().value("Keys").toArray())
                 linked << key.toString().toLower();
     }
-    return PlatformsNotLinked(qEnvironmentVariable("QT_QPA_PLATFORM"), linked);
+    return PlatformsNotLinked(asked, linked);
 }

@@ -31,6 +31,8 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler releaseTo = nullptr;
 std::string heldProgramName;
+// The displays the program asks Qt for: the environment's, or the command line's X display.
+DisplayVariables askedDisplays;
 
 // Ends the program with one line: the displays it tried, or else Qt's own message.
 [[noreturn]] void EndWithoutDisplay(const QStringList& displays, const QString& fatal = {}) {
@@ -44,10 +46,9 @@ std::string heldProgramName;
 }
 
 [[noreturn]] void NoDisplay(const QString& fatal) {
-    const DisplayVariables variables = DisplayVariables::FromEnvironment();
     QStringList displays;
     for (const HeldMessage& message : heldMessages)
-        if (const std::optional<QString> display = TriedDisplayIn(message.text, variables))
+        if (const std::optional<QString> display = TriedDisplayIn(message.text, askedDisplays))
             displays << *display;
     EndWithoutDisplay(displays, fatal);
 }
@@ -77,24 +78,30 @@ void ReleaseMessages() {
 }
 } // namespace
 
-void TApplication::Initialize(const std::string& programName) {
+void TApplication::Initialize(const std::string& programName, int argumentCount, char** arguments) {
     OpenClosedStandardStreams();
     if (qtApplication_)
         return;
     programName_ = programName;
     if (QApplication::instance())
         return;
-    arguments_ = {programName_.data(), nullptr};
+    commandLine_.emplace(programName_, argumentCount, arguments);
     heldProgramName = programName_;
-    if (const QStringList missing = MissingPlatforms(); !missing.isEmpty()) {
+    askedDisplays = DisplayVariables::FromEnvironment();
+    if (const QString display = commandLine_->ValueOf("display"); !display.isNull())
+        askedDisplays.x11 = display;
+    // A platform on the command line comes before the one QT_QPA_PLATFORM asks for.
+    const QString platform = commandLine_->ValueOf("platform");
+    const QString asked = platform.isNull() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
+    if (const QStringList missing = MissingPlatforms(asked); !missing.isEmpty()) {
         QStringList displays;
         for (const QString& platform : missing)
-            displays << TriedDisplay(platform, PlatformPlugin::Missing,
-                                     DisplayVariables::FromEnvironment());
+            displays << TriedDisplay(platform, PlatformPlugin::Missing, askedDisplays);
         EndWithoutDisplay(displays);
     }
     releaseTo = qInstallMessageHandler(HoldMessage);
-    qtApplication_ = std::make_unique<QApplication>(argumentCount_, arguments_.data());
+    qtApplication_ = std::make_unique<QApplication>(commandLine_->QtArgumentCount(),
+                                                    commandLine_->QtArguments());
     ReleaseMessages();
 }
 

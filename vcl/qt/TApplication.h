@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "vcl/CommandLine.h"
 #include "vcl/FormDefinition.h"
 #include "vcl/TForm.h"
 
 #include <QApplication>
-#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,13 @@
 // is the main form; closing it ends the loop.
 class TApplication {
 public:
-    // Starts Qt with the program's name as its whole command line, since the program takes no
-    // arguments; the name also begins the message of a window that cannot be created.
-    void Initialize(const std::string& programName);
+    // Reads the program's command line (see CommandLine.h) and starts Qt with it; with none, Qt
+    // has the program's name alone. The name also begins the message of a window that cannot be
+    // created.
+    void Initialize(const std::string& programName, int argumentCount = 0,
+                    char** arguments = nullptr);
+    // The version that --version shows.
+    void SetVersion(const String& version) { QCoreApplication::setApplicationVersion(version); }
     // The name of the program's desktop entry, by which a Wayland compositor finds its icon.
     void SetDesktopFileName(const String& name) { QGuiApplication::setDesktopFileName(name); }
 
@@ -41,10 +46,8 @@ public:
 private:
     [[noreturn]] void Abort(const char* formClass, const DefinitionError& error);
 
-    // What Qt is given as the command line, which must outlive its application object.
     std::string programName_;
-    int argumentCount_ = 1;
-    std::array<char*, 2> arguments_{};
+    std::optional<CommandLine> commandLine_;
     std::unique_ptr<QApplication> qtApplication_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 sweeplet developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <map>
+#include <string>
+#include <vector>
+
+// The program's command line, read before Qt starts, so that it is answered with no display: it
+// takes Qt's own options, which it passes on to Qt, and --help and --version.
+class CommandLine {
+public:
+    // Answers --help (-h) and --version (-v) on standard output and ends the program with status
+    // 0; ends it with status 2 and one line on standard error at the first argument that is no
+    // option it takes, or an option without its value, whatever else the line asks for.
+    CommandLine(const std::string& programName, int argumentCount, char** arguments);
+
+    // What Qt is given, the program's name first; it must outlive Qt's application object.
+    int& QtArgumentCount() { return qtArgumentCount_; }
+    char** QtArguments() { return qtArgumentPointers_.data(); }
+
+    // The value given last to a Qt option, such as "platform", or a null string.
+    QString ValueOf(const char* option) const;
+
+private:
+    std::vector<std::string> qtArguments_;
+    std::vector<char*> qtArgumentPointers_;
+    int qtArgumentCount_ = 0;
+    std::map<std::string, QString, std::less<>> values_;
+};
