@@ -137,7 +137,8 @@ CommandLine::CommandLine(const std::string& programName, int argumentCount, char
     qtArgumentCount_ = static_cast<int>(qtArguments_.size());
 }
 
-QString CommandLine::ValueOf(const char* option) const {
+// The value given last to the option counts, as Qt reads them.
+QString CommandLine::Asked(const char* option, const char* variable) const {
     const auto found = values_.find(option);
-    return found == values_.end() ? QString() : found->second;
+    return found == values_.end() ? qEnvironmentVariable(variable) : found->second;
 }

@@ -21,10 +21,14 @@ public:
     int& QtArgumentCount() { return qtArgumentCount_; }
     char** QtArguments() { return qtArgumentPointers_.data(); }
 
-    // The value given last to a Qt option, such as "platform", or a null string.
-    QString ValueOf(const char* option) const;
+    // What the command line asks Qt for, or else the environment: the platforms, as
+    // QT_QPA_PLATFORM lists them, and the X display.
+    QString AskedPlatforms() const { return Asked("platform", "QT_QPA_PLATFORM"); }
+    QString AskedXDisplay() const { return Asked("display", "DISPLAY"); }
 
 private:
+    QString Asked(const char* option, const char* variable) const;
+
     std::vector<std::string> qtArguments_;
     std::vector<char*> qtArgumentPointers_;
     int qtArgumentCount_ = 0;

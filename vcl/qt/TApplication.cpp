@@ -88,12 +88,9 @@ void TApplication::Initialize(const std::string& programName, int argumentCount,
     commandLine_.emplace(programName_, argumentCount, arguments);
     heldProgramName = programName_;
     askedDisplays = DisplayVariables::FromEnvironment();
-    if (const QString display = commandLine_->ValueOf("display"); !display.isNull())
-        askedDisplays.x11 = display;
-    // A platform on the command line comes before the one QT_QPA_PLATFORM asks for.
-    const QString platform = commandLine_->ValueOf("platform");
-    const QString asked = platform.isNull() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
-    if (const QStringList missing = MissingPlatforms(asked); !missing.isEmpty()) {
+    askedDisplays.x11 = commandLine_->AskedXDisplay();
+    if (const QStringList missing = MissingPlatforms(commandLine_->AskedPlatforms());
+        !missing.isEmpty()) {
         QStringList displays;
         for (const QString& platform : missing)
             displays << TriedDisplay(platform, PlatformPlugin::Missing, askedDisplays);
