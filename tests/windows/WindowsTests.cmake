@@ -20,6 +20,27 @@ add_test(NAME Windows.NoPlatformSaysSoOnce
                  $<TARGET_FILE:read_message_box> sweeplet
                  "sweeplet: no display to open the window on; tried the platform \"nope\", which Qt does not have"
                  QT_QPA_PLATFORM=nope)
+# The command line, answered before the window opens: the version, a wrong argument (status 2), and
+# a platform that does not exist asked for there, which comes before the one the environment asks.
+set(hint "; sweeplet --help lists the options it takes")
+add_test(NAME Windows.VersionSaysSo
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/message_box.sh --status 0 --output
+                 $<TARGET_FILE:sweeplet> $<TARGET_FILE:read_message_box> sweeplet
+                 "sweeplet ${PROJECT_VERSION}" -- --version)
+add_test(NAME Windows.AnUnknownOptionSaysSo
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/message_box.sh --status 2
+                 $<TARGET_FILE:sweeplet> $<TARGET_FILE:read_message_box> sweeplet
+                 "sweeplet: unknown option \"--bogus\"${hint}" -- --bogus)
+add_test(NAME Windows.AnOptionWithoutItsValueSaysSo
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/message_box.sh --status 2
+                 $<TARGET_FILE:sweeplet> $<TARGET_FILE:read_message_box> sweeplet
+                 "sweeplet: the option \"-qwindowtitle\" needs a value${hint}" -- -reverse
+                 -qwindowtitle)
+add_test(NAME Windows.NoPlatformOnTheCommandLineSaysSoOnce
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/message_box.sh $<TARGET_FILE:sweeplet>
+                 $<TARGET_FILE:read_message_box> sweeplet
+                 "sweeplet: no display to open the window on; tried the platform \"nope\", which Qt does not have"
+                 QT_QPA_PLATFORM=windows -- -platform nope)
 add_executable(read_window_text windows/ReadWindowText.cpp)
 target_link_options(read_window_text PRIVATE -municode)
 add_test(NAME Windows.ProgramIsHardened
