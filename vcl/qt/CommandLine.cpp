@@ -51,7 +51,8 @@ std::string_view OptionName(std::string_view argument) {
     return argument.empty() || argument[0] == '-' ? std::string_view{} : argument;
 }
 
-// The Qt options of that kind, as the help lists them, in lines of at most 79 characters.
+// The Qt options of that kind, as the help lists them, in lines short enough for a message box
+// on Windows, which wraps a longer line where it finds a dash.
 std::string QtOptionLines(bool x11) {
     std::string lines, line;
     for (const QtOption& option : qtOptions) {
@@ -60,7 +61,7 @@ std::string QtOptionLines(bool x11) {
         std::string entry = std::string("-") + option.name;
         if (option.value)
             entry += std::string(" ") + option.value;
-        if (!line.empty() && line.size() + 2 + entry.size() > 79) {
+        if (!line.empty() && line.size() + 2 + entry.size() > 44) {
             lines += line + "\n";
             line.clear();
         }
