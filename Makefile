@@ -18,6 +18,8 @@ SESSION_PACKAGES := xvfb openbox imagemagick xdotool wmctrl x11-utils
 # What the end-to-end tests add: the clipboard, the X authority and the process tools.
 END_TO_END_PACKAGES := xclip xauth procps
 TEST_PACKAGES := libgtest-dev weston
+# What draws the pictures of assets/ again, and checks them: Qt's SVG writer for the scalable icon.
+PICTURE_PACKAGES := qt6-svg-dev
 # What the screen-reader tests add to a session: the session and accessibility buses, AT-SPI from
 # Python, and Orca speaking through speech-dispatcher; the desktop's test and the page's share it.
 SCREEN_READER_PACKAGES := dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi orca \
@@ -58,13 +60,13 @@ export SOURCE_DATE_EPOCH
 PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES)
 TESTING = OFF
 TESTED = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) \
-	$(TEST_PACKAGES) $(SCREEN_READER_PACKAGES)
+	$(TEST_PACKAGES) $(PICTURE_PACKAGES) $(SCREEN_READER_PACKAGES)
 WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WINDOWS_PACKAGES)
 WEB_BUILT = $(BUILD_TOOL_PACKAGES) $(CROSS_BUILD_PACKAGES) $(WEB_PACKAGES)
 WEB_TESTED = $(WEB_BUILT) $(WEB_TEST_PACKAGES) $(SESSION_PACKAGES) $(SCREEN_READER_PACKAGES)
 WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
-build check test: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
-build check test: TESTING = ON
+build check test pictures: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
+build check test pictures: TESTING = ON
 package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES)
 bench: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(BENCH_PACKAGES)
@@ -258,10 +260,10 @@ screenshot: program
 	cmake --build $(BUILD) -j $(JOBS) --target window_facts
 	tools/screenshot.sh $(BUILD)/sweeplet $(SCREENSHOT)
 
-# Draws the pictures in assets/ again.
+# Draws the pictures in assets/ again, with the tool that a test of the build checks them with.
 pictures: configure
 	cmake --build $(BUILD) --target make_pictures
-	QT_QPA_PLATFORM=offscreen $(BUILD)/make_pictures assets
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/make_pictures assets
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench $(WINDOWS_BUILD) $(WEB_BUILD)

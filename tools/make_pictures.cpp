@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 // Draws the program's pictures and writes them into the folder given on the command line:
-// room.jpg, vacuum.bmp, rubbish.bmp, and the icon as icon.bmp for the window, icon.png for the
-// Linux desktop and, drawn at each of Windows' sizes, icon.ico for the Windows one. The output is
+// room.jpg, vacuum.bmp, rubbish.bmp, and the icon as icon.bmp for the window's definition, icon.png
+// for the page, at each of Windows' sizes in icon.ico for Windows, and at each of the hicolor
+// theme's sizes and as SVG in hicolor/ for the Linux desktop and the window there. The output is
 // committed; run this again only to change a picture.
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
+#include <QSvgGenerator>
 #include <cstdio>
 #include <jpeglib.h>
 #include <vector>
@@ -101,6 +104,32 @@ QImage VacuumIcon(int side) {
     painter.scale(scale, scale);
     DrawVacuum(painter);
     return image;
+}
+
+// The vacuum at every size a Linux desktop looks for in the hicolor theme, named for the desktop
+// entry, and drawn as SVG for the sizes between.
+bool WriteHicolorIcons(const QString& folder) {
+    const QString name = QStringLiteral(APP_ID);
+    for (const int side : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString apps = QStringLiteral("%1hicolor/%2x%2/apps").arg(folder).arg(side);
+        if (!QDir().mkpath(apps) || !VacuumIcon(side).save(apps + '/' + name + ".png", "PNG"))
+            return false;
+    }
+    const QString scalable = folder + "hicolor/scalable/apps";
+    if (!QDir().mkpath(scalable))
+        return false;
+    QSvgGenerator svg;
+    svg.setFileName(scalable + '/' + name + ".svg");
+    svg.setTitle(QStringLiteral("sweeplet"));
+    svg.setDescription(QStringLiteral("A vacuum cleaner"));
+    svg.setSize(QSize(66, 66));
+    svg.setViewBox(QRect(0, 0, 66, 66));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    painter.translate(0, (66 - 57) / 2.0);
+    DrawVacuum(painter);
+    return painter.end();
 }
 
 void Append32(QByteArray& bytes, quint32 value) {
@@ -228,7 +257,7 @@ int main(int argc, char** argv) {
                          Vacuum().save(folder + "vacuum.bmp", "BMP") &&
                          Rubbish().save(folder + "rubbish.bmp", "BMP") &&
                          Icon().save(folder + "icon.png", "PNG") &&
-                         WriteWindowsIcon(folder + "icon.ico") &&
+                         WriteWindowsIcon(folder + "icon.ico") && WriteHicolorIcons(folder) &&
                          IconOnWhite(Icon()).save(folder + "icon.bmp", "BMP");
     if (!written)
         std::fprintf(stderr, "make_pictures: cannot write into %s\n", argv[1]);
