@@ -28,9 +28,10 @@ SCREEN_READER_PACKAGES := dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 pyt
 # and libjpeg that the Windows build links.
 DPKG_PACKAGES := dpkg-dev debhelper
 # What checks the packages: their contents and licences, the hardening of the program
-# (hardening-check, in devscripts), and two builds of them against each other (diffoscope).
-RELEASE_PACKAGES := file lintian desktop-file-utils appstream reuse git devscripts \
-	diffoscope-minimal python3
+# (hardening-check, in devscripts), the catalog a software centre reads (appstream-compose), and
+# two builds of them against each other (diffoscope).
+RELEASE_PACKAGES := file lintian desktop-file-utils appstream appstream-compose reuse git \
+	devscripts diffoscope-minimal python3
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
 # The build tool of the builds for other platforms.
 CROSS_BUILD_PACKAGES := ninja-build

@@ -23,8 +23,8 @@ endforeach()
 add_custom_target(compressed_pages ALL DEPENDS ${generated}/sweeplet.1.gz ${generated}/changelog.gz)
 
 install(FILES ${desktop}/${appId}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${appId}.png)
+# The icon at every size of the hicolor theme, and as SVG.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${generated}/${appId}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${generated}/sweeplet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # The upstream changelog, and the licences in Debian's machine-readable form: debian/copyright,

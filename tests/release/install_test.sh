@@ -44,8 +44,14 @@ if git -C "$source" rev-parse 2>/dev/null; then
         timeout 300 "$(dirname "$0")/copyright_check.py" "$source"
 fi
 
-installed=(bin/sweeplet share/applications/org.sweeplet.Sweeplet.desktop
-    share/icons/hicolor/32x32/apps/org.sweeplet.Sweeplet.png
+# The icon at each size of the hicolor theme, and as SVG.
+icon_sides=(16 22 24 32 48 64 128 256 512)
+icons=()
+for side in "${icon_sides[@]}"; do
+    icons+=("share/icons/hicolor/${side}x$side/apps/org.sweeplet.Sweeplet.png")
+done
+installed=(bin/sweeplet share/applications/org.sweeplet.Sweeplet.desktop "${icons[@]}"
+    share/icons/hicolor/scalable/apps/org.sweeplet.Sweeplet.svg
     share/metainfo/org.sweeplet.Sweeplet.metainfo.xml share/man/man1/sweeplet.1.gz
     share/doc/sweeplet/changelog.gz share/doc/sweeplet/copyright)
 # Beside them, the Debian package has the Debian changelog.
@@ -55,8 +61,13 @@ DESTDIR="$work/stage" timeout 300 cmake --install "$build" --prefix /usr >"$work
 for file in "${installed[@]}"; do
     check "installs $file" test -f "$work/stage/usr/$file"
 done
-check "the icon is a 32 x 32 PNG" \
-    grep -q 'PNG image data, 32 x 32' <(file "$work/stage/usr/share/icons/hicolor/32x32/apps/org.sweeplet.Sweeplet.png")
+for side in "${icon_sides[@]}"; do
+    check "the ${side}x$side icon is a $side x $side PNG with alpha" grep -q \
+        "PNG image data, $side x $side, 8-bit/color RGBA" \
+        <(file "$work/stage/usr/share/icons/hicolor/${side}x$side/apps/org.sweeplet.Sweeplet.png")
+done
+check "the scalable icon is an SVG" grep -q 'SVG Scalable Vector Graphics image' \
+    <(file "$work/stage/usr/share/icons/hicolor/scalable/apps/org.sweeplet.Sweeplet.svg")
 check_starts "$work/stage"
 
 # The packages as `make package` builds them, with dpkg-buildpackage from debian/.
@@ -125,6 +136,15 @@ metainfo=$(cat "$root/usr/share/metainfo/org.sweeplet.Sweeplet.metainfo.xml")
 manual=$(gzip -dc "$root/usr/share/man/man1/sweeplet.1.gz")
 changelog=$(gzip -dc "$root/usr/share/doc/sweeplet/changelog.gz")
 check "the metainfo names the licence MIT" grep -q '<project_license>MIT</project_license>' <<<"$metainfo"
+check "the metainfo names its developer by id and name" \
+    grep -qz '<developer id="org.sweeplet">\s*<name>sweeplet developers</name>' <<<"$metainfo"
+check "and by name alone for AppStream before 1.0" \
+    grep -q '<developer_name>sweeplet developers</developer_name>' <<<"$metainfo"
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' <<<"$metainfo")
+check "the metainfo's screenshot is on its home page ($homepage)" \
+    grep -q "<image>${homepage}screenshot.png</image>" <<<"$metainfo"
+check "the desktop entry asks for start-up notification, which the program ends" \
+    grep -qx 'StartupNotify=true' "$root/usr/share/applications/org.sweeplet.Sweeplet.desktop"
 check "the metainfo's release is $version" \
     grep -q "<release version=\"$version\" date=\"[0-9-]*\"" <<<"$metainfo"
 check "the man page is of sweeplet $version" grep -q "^\.TH SWEEPLET 1 .* \"sweeplet $version\"" <<<"$manual"
