@@ -5,6 +5,7 @@
 
 #include "vcl/Accessibility.h"
 #include "vcl/AnnouncedFrame.h"
+#include "vcl/DesktopIcon.h"
 #include "vcl/TControl.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ TForm::TForm() : font_(new TFont(this)), icon_(new TPicture(this)) {
     InstallLayerAccessibility();
     connect(icon_, &TPicture::Changed, this,
             [this] { setWindowIcon(QIcon(QPixmap::fromImage(icon_->Data()))); });
+    ShowDesktopIconAfterFirstFrame(this);
     connect(font_, &TFont::Changed, this, &TForm::ApplyFont);
     ApplyColor();
 }
