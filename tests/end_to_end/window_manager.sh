@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
-# Under openbox, as a desktop user meets the window: the class that ties it to its desktop entry;
-# maximize and restore, from the title bar and from the window manager; a size dragged at the
+# Under openbox, as a desktop user meets the window: the class that ties it to its desktop entry
+# and its icon at every size; maximize and restore, from the title bar and from the window manager; a size dragged at the
 # corner that holds when the window is moved; a click anywhere on a check box or radio button;
 # and the keyboard alone: Tab, the arrows on the room choice, Enter and keypad Enter. The program
 # and the window manager leave nothing in the user's home, here a home of the test's own.
@@ -21,6 +21,16 @@ if [[ $program != *.exe ]]; then
     startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
     check "the desktop entry's StartupWMClass ($startup_class) is the window's class ($wm_class)" \
         [ "${startup_class:-none}" = "${wm_class:-unknown}" ]
+    # The window manager's task bar and switcher take the icon of the window's property, at the
+    # size they draw: it holds every size that the desktop's icon comes in.
+    sides=$(find "$(dirname "$0")/../../assets/hicolor" -name '*x*' -printf '%f\n' | sort -n | xargs)
+    icon_sides() {
+        timeout 5 xprop -len 4000000 -id "$window" _NET_WM_ICON |
+            sed -n 's/^\s*Icon (\([0-9]*\) x \([0-9]*\)):$/\1x\2/p' | sort -n | xargs
+    }
+    icon_sides_are() { [ "$(icon_sides)" = "$1" ]; }
+    eventually "the window's icon comes in every size of the desktop's ($sides)" \
+        icon_sides_are "$sides"
 fi
 
 frame_is() { [ "$(frame)" = "$1" ]; }

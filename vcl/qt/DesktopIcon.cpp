@@ -8,28 +8,69 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
 
-// The desktop's icon at each size the resources hold, each read only when it is asked for; a
-// null icon where they hold none.
+// The desktop's icon, one file a size, each read when its size is asked for and kept no longer:
+// a window manager takes every size once, into a property of the window that it keeps itself.
+class DesktopIconEngine : public QIconEngine {
+public:
+    explicit DesktopIconEngine(QMap<int, QString> files) : files_(std::move(files)) {}
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : files_.keys())
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+
+    // The size asked for, read from the file of that size or scaled from the next larger one.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (files_.isEmpty())
+            return {};
+        const auto larger = files_.lowerBound(std::max(size.width(), size.height()));
+        // Read as an image, since a pixmap read from a file stays in Qt's pixmap cache.
+        const QImage read(larger == files_.cend() ? files_.last() : *larger);
+        return QPixmap::fromImage(
+            read.size() == size ? read
+                                : read.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new DesktopIconEngine(files_); }
+    bool isNull() override { return files_.isEmpty(); }
+
+private:
+    QMap<int, QString> files_;
+};
+
+// The desktop's icon at each size the resources hold; a null icon where they hold none.
 QIcon DesktopIcon() {
-    QIcon icon;
     const QString name = QGuiApplication::desktopFileName();
-    if (name.isEmpty())
-        return icon;
+    QMap<int, QString> files;
     const QDir theme(QStringLiteral(":/icons/hicolor"));
     static const QRegularExpression square(QStringLiteral("^([1-9][0-9]*)x\\1$"));
     for (const QString& folder : theme.entryList(QDir::Dirs)) {
         const QRegularExpressionMatch side = square.match(folder);
         const QString file = theme.filePath(folder + "/apps/" + name + ".png");
-        if (side.hasMatch() && QFileInfo::exists(file))
-            icon.addFile(file, QSize(side.captured(1).toInt(), side.captured(1).toInt()));
+        if (!name.isEmpty() && side.hasMatch() && QFileInfo::exists(file))
+            files.insert(side.captured(1).toInt(), file);
     }
-    return icon;
+    return files.isEmpty() ? QIcon() : QIcon(new DesktopIconEngine(files));
 }
 
 // Watches the window for its first paint, and gives it the icon in the turn of the event loop
