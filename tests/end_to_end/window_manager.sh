@@ -26,7 +26,7 @@ if [[ $program != *.exe ]]; then
     sides=$(find "$(dirname "$0")/../../assets/hicolor" -name '*x*' -printf '%f\n' | sort -n | xargs)
     icon_sides() {
         timeout 5 xprop -len 4000000 -id "$window" _NET_WM_ICON |
-            sed -n 's/^\s*Icon (\([0-9]*\) x \([0-9]*\)):$/\1x\2/p' | sort -n | xargs
+            sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):$/\1x\2/p' | sort -n | xargs
     }
     icon_sides_are() { [ "$(icon_sides)" = "$1" ]; }
     eventually "the window's icon comes in every size of the desktop's ($sides)" \
