@@ -261,10 +261,12 @@ screenshot: program
 	cmake --build $(BUILD) -j $(JOBS) --target window_facts
 	tools/screenshot.sh $(BUILD)/sweeplet $(SCREENSHOT)
 
-# Draws the pictures in assets/ again, with the tool that a test of the build checks them with.
+# Draws the pictures in assets/ again, with the tool that a test of the build checks them with;
+# Qt's runtime folder is one of its own, which goes with it.
 pictures: configure
 	cmake --build $(BUILD) --target make_pictures
-	QT_QPA_PLATFORM=offscreen $(BUILD)/tools/make_pictures assets
+	runtime=$$(mktemp -d) && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$$runtime \
+		$(BUILD)/tools/make_pictures assets; status=$$?; rm -rf "$$runtime"; exit $$status
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz build-bench $(WINDOWS_BUILD) $(WEB_BUILD)
