@@ -28,6 +28,7 @@ meter=$build/bench/first_frame
 names=("sweeplet" "Qt floor" "Xlib floor")
 programs=("$build/sweeplet" "$build/bench/qt_floor" "$build/bench/xlib_floor")
 . "$(dirname "$0")/stats.sh"
+. "$(dirname "$0")/cores.sh"
 require_built "build $build with -DSWEEPLET_BENCH=ON first" \
     "$meter" "${programs[@]}" "$build/bench/startup_bench"
 
@@ -58,7 +59,7 @@ for run in $(seq "$runs"); do
 done
 
 echo "First frame and peak memory under Xvfb: $runs runs of each program in turn after one" \
-    "warm-up; $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"
+    "warm-up; on $(cores); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 printf '%-12s %-42s %s\n' "" "first frame, ms" "peak resident memory, MiB"
 printf '%-12s %-42s %s\n' "program" "median  [IQR]           (min-max)     n" "median  (min-max)"

@@ -23,6 +23,7 @@ names=("sweeplet.exe" "Qt floor")
 # Qt puts every program of a Windows build at its top, beside its DLLs if it had any.
 programs=("$windows/sweeplet.exe" "$windows/qt_floor.exe")
 . "$(dirname "$0")/stats.sh"
+. "$(dirname "$0")/cores.sh"
 require_built "build both with -DSWEEPLET_BENCH=ON first (make bench-windows)" \
     "$meter" "${programs[@]}"
 
@@ -56,7 +57,7 @@ for run in $(seq "$runs"); do
 done
 
 echo "Windows build under Wine $(wine --version 2>/dev/null), first frame on Xvfb: $runs runs of" \
-    "each program in turn after one warm-up; $(nproc) cores; $(date -u '+%Y-%m-%d %H:%M UTC')"
+    "each program in turn after one warm-up; on $(cores); $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 printf '%-14s %-42s %s\n' "program" "first frame, ms: median [IQR] (min-max) n" "peak RSS, MiB"
 for index in 0 1; do
