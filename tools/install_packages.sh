@@ -23,7 +23,8 @@ if [ "$(id -u)" != 0 ]; then
     sudo=sudo
 fi
 errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+said=$(mktemp)
+trap 'rm -f "$errors" "$said"' EXIT
 
 # apt-get with these arguments. While another apt holds the lock it says so, and waits: apt-get
 # install itself (DPkg::Lock::Timeout), apt-get update, which waits for no lock, by asking again.
@@ -45,12 +46,21 @@ apt_get() {
         fi
     fi
     cat "$errors" >&2
+    cat "$errors" >>"$said"
     return "$status"
 }
 locked() { grep -qE 'Could not get lock|Unable to acquire the dpkg frontend lock' "$errors"; }
 holder() { grep -Eo 'held by process [0-9]+( \([^)]*\))?' "$errors" | head -n 1 | sed 's/.*/ (&)/'; }
 
+# An index that cannot be fetched is often why a package cannot be: the first error apt gave
+# ends the one line that names the packages.
+failed() {
+    echo "${0##*/}: could not install the Debian packages$missing" \
+        "($(grep -m 1 -E '^(E|W): ' "$said" || echo "apt-get $1 failed"))" >&2
+    exit 1
+}
+
 echo "installing:$missing"
-apt_get update -qq
+apt_get update -qq || failed update
 # shellcheck disable=SC2086 # one word for each package
-apt_get install -y -qq --no-install-recommends $missing
+apt_get install -y -qq --no-install-recommends $missing || failed install

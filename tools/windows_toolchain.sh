@@ -7,9 +7,11 @@
 # user's cache, and prints the path of the CMake toolchain file that leads to them. Progress goes
 # to standard error; a later run finds the cache and only prints the path, and one started while
 # another builds waits for it. With --qt-source, Qt is built from that folder as it is, a Qt source
-# you may have changed, into a cache folder named after the folder's content.
+# you may have changed, into a cache folder named after the folder's content. The toolchain of
+# Debian's Qt is linked as current/ in the cache, where the windows preset finds it. With
+# --fetch-only it fetches the sources a build would need, and nothing when the toolchain is built.
 #
-#   tools/windows_toolchain.sh [--qt-source FOLDER] [JOBS]
+#   tools/windows_toolchain.sh [--fetch-only] [--qt-source FOLDER] [JOBS]
 set -euo pipefail
 
 target=x86_64-w64-mingw32
