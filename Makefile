@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
 
-# Set-up and everyday commands. Each target installs the Debian packages it lacks, configures
-# CMake in build/ and builds what it needs.
+# Set-up and everyday commands. Each target fetches first what it downloads, the Debian packages
+# it lacks and what its build and tests fetch, so that a network problem stops it before it
+# builds anything; then it configures the build folder by its preset in CMakePresets.json and
+# builds what it needs there.
 BUILD := build
 JOBS := $(shell nproc)
 
@@ -10,7 +12,7 @@ JOBS := $(shell nproc)
 # names below.
 # What configures and drives every build, the desktop's and the other platforms', and compiles
 # the tool that each build runs on this machine (tools/window_facts.cpp).
-BUILD_TOOL_PACKAGES := cmake make g++
+BUILD_TOOL_PACKAGES := cmake make ninja-build g++
 BUILD_PACKAGES := $(BUILD_TOOL_PACKAGES) pkg-config qt6-base-dev libjpeg62-turbo-dev libxcb1-dev
 RUN_PACKAGES := qt6-qpa-plugins qt6-wayland fonts-dejavu-core
 # A private X server under openbox, the window driven and read back: what make screenshot uses.
@@ -33,10 +35,8 @@ DPKG_PACKAGES := dpkg-dev debhelper
 RELEASE_PACKAGES := file lintian desktop-file-utils appstream appstream-compose reuse git \
 	devscripts diffoscope-minimal python3
 BENCH_PACKAGES := libx11-dev libxdamage-dev libbenchmark-dev
-# The build tool of the builds for other platforms.
-CROSS_BUILD_PACKAGES := ninja-build
 # What builds Qt and libjpeg for Windows from Debian's sources, with Debian's own Qt tools.
-CROSS_PACKAGES := $(CROSS_BUILD_PACKAGES) qt6-base-dev-tools patch perl
+CROSS_PACKAGES := qt6-base-dev-tools patch perl
 # The Windows build: the MinGW-w64 cross compiler; Wine, its fonts and NSIS to test and package it.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
 	mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 nasm python3
@@ -63,11 +63,16 @@ TESTING = OFF
 TESTED = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) \
 	$(TEST_PACKAGES) $(PICTURE_PACKAGES) $(SCREEN_READER_PACKAGES)
 WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WINDOWS_PACKAGES)
-WEB_BUILT = $(BUILD_TOOL_PACKAGES) $(CROSS_BUILD_PACKAGES) $(WEB_PACKAGES)
+WEB_BUILT = $(BUILD_TOOL_PACKAGES) $(WEB_PACKAGES)
 WEB_TESTED = $(WEB_BUILT) $(WEB_TEST_PACKAGES) $(SESSION_PACKAGES) $(SCREEN_READER_PACKAGES)
 WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
 build check test pictures: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 build check test pictures: TESTING = ON
+# make test installs what all its parts need at once, before it builds the first (so it builds
+# through configure, not build, whose own set would win).
+TEST_FETCHED = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES) $(BENCH_PACKAGES) $(WINDOWS_TESTED) \
+	$(WEB_TESTED)
+test: PACKAGES = $(TEST_FETCHED)
 package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES)
 bench: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(BENCH_PACKAGES)
@@ -79,10 +84,16 @@ web package-web: PACKAGES = $(WEB_BUILT)
 test-web bench-web: PACKAGES = $(WEB_TESTED)
 test-web bench-web: TESTING = ON
 fuzz: PACKAGES = $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
+# What else a target fetches: the Debian sources of the Windows toolchain while it is not built,
+# and the node modules of the page's tests.
+FETCHES = packages
+windows package-windows test-windows bench-windows: FETCHES = packages windows-sources
+test-web bench-web: FETCHES = packages node-modules
+test: FETCHES = packages windows-sources node-modules
 
-.PHONY: all deps configure program build run check test install package dist bench fuzz screenshot \
-	pictures clean windows package-windows test-windows bench-windows web package-web test-web \
-	bench-web
+.PHONY: all deps fetch configure program build run check test install package dist bench fuzz \
+	screenshot pictures clean windows package-windows test-windows bench-windows web package-web \
+	test-web bench-web
 
 all: build
 
@@ -90,21 +101,33 @@ all: build
 deps:
 	@tools/install_packages.sh $(PACKAGES)
 
+# What the target asking downloads, each ending the run with one line that names what it could
+# not fetch: the Debian packages, the Debian sources of the Windows toolchain (none once it is
+# built) and the node modules of the page's tests. make fetch alone fetches all that make test
+# needs.
+ifeq ($(MAKECMDGOALS),fetch)
+PACKAGES = $(TEST_FETCHED)
+FETCHES = packages windows-sources node-modules
+endif
+fetch: deps
+	$(if $(filter windows-sources,$(FETCHES)),@tools/windows_toolchain.sh --fetch-only \
+		$(if $(WINDOWS_QT_SOURCE),--qt-source $(WINDOWS_QT_SOURCE)))
+	$(if $(filter node-modules,$(FETCHES)),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
+	$(if $(filter node-modules,$(FETCHES)),@tools/fetch_node_modules.sh $(WEB_BUILD))
+
 # A build made for the program alone gains the tests when a target that needs them asks; one that
 # holds them keeps them.
-configure: deps
-	@if [ ! -f $(BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ]; then \
-		echo cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING); \
-		cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING); \
-	fi
+configure: fetch
+	@tools/configure_preset.sh $(if $(filter ON,$(TESTING)),,--if-needed) default $(BUILD) "" \
+		RelWithDebInfo -DBUILD_TESTING=$(TESTING)
 
 # The program alone.
 program: configure
-	cmake --build $(BUILD) -j $(JOBS) --target sweeplet
+	cmake --build --preset default -j $(JOBS) --target sweeplet
 
 # Everything: the program, its tests and the corpus replays.
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 run: program
 	./$(BUILD)/sweeplet
@@ -112,7 +135,7 @@ run: program
 # The everyday loop: the program and its tests in build/, and every test there but the two-clone
 # builds of the packages, which need the toolchains that make test builds.
 check: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE reproducible
+	ctest --preset default -j $(JOBS)
 
 # One short benchmark run first, which fails only if the benchmarks cannot run at all; then every
 # test in the ordinary build, and again built with AddressSanitizer (leak detection on) and
@@ -120,24 +143,26 @@ check: build
 # leaves out the release tests and the compile check, which build nothing sanitized. Once the
 # Windows toolchain is there, two clones build the Debian and Windows packages and compare them,
 # and after the page's tests, the web package.
-test: build
+test: configure
+	cmake --build --preset default -j $(JOBS)
 	@echo "The benchmarks, once and briefly, to show they still run (their figures mean nothing here):"
 	$(MAKE) bench BENCH_RUNS=2 BENCH_REPETITIONS=1
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE reproducible
-	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSWEEPLET_SANITIZE=ON
-	cmake --build build-sanitize -j $(JOBS)
-	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	ctest --preset default -j $(JOBS)
+	tools/configure_preset.sh sanitize build-sanitize "" RelWithDebInfo
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 	$(MAKE) test-windows
 	@echo "The Windows benchmark, once and briefly, to show it still runs:"
 	$(MAKE) bench-windows BENCH_RUNS=2
-	cd $(BUILD) && ctest --output-on-failure -L reproducible.packages
+	ctest --preset reproducible-packages
 	$(MAKE) test-web
 	@echo "The web benchmark, once and briefly, to show it still runs:"
 	$(MAKE) bench-web BENCH_RUNS=2
-	cd $(BUILD) && ctest --output-on-failure -L reproducible.web
+	ctest --preset reproducible-web
 
+# The builds for other platforms, each by its preset in its folder: the program alone, and with
+# package-* its packages, with test-* its tests run there, and with bench-web the benchmark.
+#
 # The Windows build in build-windows/: sweeplet.exe, and with test-windows its tests, run under
 # Wine. The first run builds the static Qt and libjpeg it links into the user's cache (how long it
 # takes: docs/building.md); later runs find them there.
@@ -145,52 +170,35 @@ test: build
 # changed, instead of Debian's; a build of another Qt is configured afresh. package-windows makes
 # the source tarball beside the zip and the installer.
 WINDOWS_BUILD := build-windows
-windows package-windows test-windows: deps
-	toolchain=$$(tools/windows_toolchain.sh $(if $(WINDOWS_QT_SOURCE),--qt-source $(WINDOWS_QT_SOURCE)) \
-		$(JOBS)) && \
-	fresh= && if [ -f $(WINDOWS_BUILD)/CMakeCache.txt ] && \
-		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$$toolchain" $(WINDOWS_BUILD)/CMakeCache.txt; then \
-		fresh=--fresh; \
-	fi && \
-	if [ ! -f $(WINDOWS_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ] || [ -n "$$fresh" ]; then \
-		cmake $$fresh -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$$toolchain \
-			-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING); \
-	fi
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
-	$(if $(filter package-windows,$@),cmake --build $(WINDOWS_BUILD) --target dist && \
-		cmake --build $(WINDOWS_BUILD) --target package_windows)
-	$(if $(filter test-windows,$@),cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS))
-
+windows package-windows test-windows: PLATFORM = windows
+WINDOWS_TOOLCHAIN = toolchain=$$(tools/windows_toolchain.sh \
+	$(if $(WINDOWS_QT_SOURCE),--qt-source $(WINDOWS_QT_SOURCE)) $(JOBS)) &&
+WINDOWS_CONFIGURE = $(CURDIR)/cmake/WindowsToolchain.cmake RelWithDebInfo \
+	-DSWEEPLET_WINDOWS_TOOLCHAIN=$$toolchain
+WINDOWS_PACKAGES_BUILT = cmake --build --preset windows --target dist && \
+	cmake --build --preset windows --target package_windows
 # The web build in build-web/: sweeplet.html with sweeplet.js and sweeplet.wasm, built by Debian's
 # emscripten with the layer's browser backend, which makes the window of the page's own elements;
 # package-web zips it as build-web/sweeplet-VERSION-web.zip, and test-web runs its tests in
 # headless Chromium. bench-web measures what the page transfers and its first frame, over
 # loopback and slower links. A build-web configured otherwise, as with Qt for WebAssembly, is
-# configured afresh.
+# configured afresh. Its code is made for speed: gzipped it is as small as the smallest
+# emscripten makes (the page waits for both its bytes and its start), and the window is built in
+# a fifth less time.
 WEB_BUILD := build-web
-WEB_TOOLCHAIN := /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-# Code made for speed: gzipped it is as small as the smallest emscripten makes (the page waits for
-# both its bytes and its start), and the window is built in a fifth less time.
-WEB_BUILD_TYPE := Release
-# emcc's JavaScript tools need Debian's node modules, which a node of another build on PATH does
-# not search.
-WEB_ENVIRONMENT := NODE_PATH=/usr/share/nodejs
-web package-web test-web bench-web: deps
-	$(if $(filter test-web bench-web,$@),@command -v npm >/dev/null || $(MAKE) deps PACKAGES=npm)
-	fresh= && if [ -f $(WEB_BUILD)/CMakeCache.txt ] && \
-		! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$(WEB_TOOLCHAIN)" $(WEB_BUILD)/CMakeCache.txt; then \
-		fresh=--fresh; \
-	fi && \
-	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ $(TESTING) = ON ] || [ -n "$$fresh" ] || \
-		! grep -qx "CMAKE_BUILD_TYPE:[A-Z]*=$(WEB_BUILD_TYPE)" $(WEB_BUILD)/CMakeCache.txt; then \
-		$(WEB_ENVIRONMENT) cmake $$fresh -S . -B $(WEB_BUILD) -G Ninja \
-			-DCMAKE_TOOLCHAIN_FILE=$(WEB_TOOLCHAIN) -DCMAKE_BUILD_TYPE=$(WEB_BUILD_TYPE) \
-			-DBUILD_TESTING=$(TESTING) $(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON); \
-	fi
-	$(WEB_ENVIRONMENT) cmake --build $(WEB_BUILD) -j $(JOBS) \
-		$(if $(filter ON,$(TESTING)),,--target sweeplet)
-	$(if $(filter package-web test-web,$@),cmake --build $(WEB_BUILD) --target package_web)
-	$(if $(filter test-web,$@),cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS))
+web package-web test-web bench-web: PLATFORM = web
+WEB_CONFIGURE = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake Release \
+	$(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON)
+WEB_PACKAGES_BUILT = cmake --build --preset web --target package_web
+windows package-windows test-windows web package-web test-web bench-web: fetch
+	$(if $(filter windows,$(PLATFORM)),$(WINDOWS_TOOLCHAIN)) tools/configure_preset.sh \
+		$(if $(filter ON,$(TESTING)),,--if-needed) $(PLATFORM) build-$(PLATFORM) \
+		$(if $(filter windows,$(PLATFORM)),$(WINDOWS_CONFIGURE),$(WEB_CONFIGURE)) \
+		-DBUILD_TESTING=$(TESTING)
+	cmake --build --preset $(PLATFORM) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
+	$(if $(filter package-windows,$@),$(WINDOWS_PACKAGES_BUILT))
+	$(if $(filter package-web,$@),$(WEB_PACKAGES_BUILT))
+	$(if $(filter test-%,$@),ctest --preset $(PLATFORM) -j $(JOBS))
 	$(if $(filter bench-web,$@),NODE_PATH=$(WEB_BUILD)/tests/web/node_modules \
 		SWEEPLET_SCRATCH=$(CURDIR)/$(WEB_BUILD)/tests/web/scratch \
 		timeout 3600 node bench/web_bench.js $(WEB_BUILD) $(BENCH_RUNS))
@@ -203,7 +211,7 @@ install: program
 # The Debian source package and the binary packages in build/, built by dpkg-buildpackage from
 # debian/ with Debian's build flags: the program's dependencies taken from the libraries it links,
 # its debug symbols in sweeplet-dbgsym, and a SHA256SUMS of them.
-package: deps
+package: fetch
 	tools/debian_package.sh . $(BUILD) $(JOBS)
 
 # The source tarball build/sweeplet-VERSION.tar.gz, of the files committed at HEAD, which only
@@ -219,17 +227,18 @@ dist:
 # benchmarks, in a Release build of their own; make bench BENCH_RUNS=2 takes a quick look.
 BENCH_RUNS ?= 20
 export BENCH_REPETITIONS
-bench: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build build-bench -j $(JOBS)
+BENCH_CONFIGURE := tools/configure_preset.sh bench build-bench "" Release
+bench: fetch
+	$(BENCH_CONFIGURE)
+	cmake --build --preset bench -j $(JOBS)
 	bench/run.sh build-bench $(BENCH_RUNS)
 
 # The Windows build's first frame under Wine against a bare Qt window built with the same Qt,
 # measured by the Linux bench's meter, and the size of sweeplet.exe. The Windows build holds the
 # Qt floor only while it is measured.
-bench-windows: deps
-	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSWEEPLET_BENCH=ON -DBUILD_TESTING=OFF
-	cmake --build build-bench -j $(JOBS) --target first_frame
+bench-windows: fetch
+	$(BENCH_CONFIGURE)
+	cmake --build --preset bench -j $(JOBS) --target first_frame
 	$(MAKE) windows
 	cmake -S . -B $(WINDOWS_BUILD) -DSWEEPLET_BENCH=ON >/dev/null
 	status=0; cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target sweeplet qt_floor && \
@@ -241,10 +250,9 @@ bench-windows: deps
 # fuzz/corpus/ once fixed, with its outcome in fuzz/DefinitionOutcomes.txt if it is a definition.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := definition jpeg bitmap
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DSWEEPLET_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build build-fuzz -j $(JOBS)
+fuzz: fetch
+	tools/configure_preset.sh fuzz build-fuzz "" RelWithDebInfo
+	cmake --build --preset fuzz -j $(JOBS)
 	mkdir -p build-fuzz/crashes
 	for target in $(FUZZ_TARGETS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
