@@ -56,7 +56,8 @@ holder() { grep -Eo 'held by process [0-9]+( \([^)]*\))?' "$errors" | head -n 1 
 # ends the one line that names the packages.
 failed() {
     echo "${0##*/}: could not install the Debian packages$missing" \
-        "($(grep -m 1 -E '^(E|W): ' "$said" || echo "apt-get $1 failed"))" >&2
+        "($(grep -m 1 -E '^(E|W): Failed to fetch' "$said" || grep -m 1 '^E: ' "$said" ||
+            echo "apt-get $1 failed"))" >&2
     exit 1
 }
 
