@@ -66,13 +66,13 @@ WINDOWS_BUILT = $(BUILD_PACKAGES) $(DPKG_PACKAGES) $(CROSS_PACKAGES) $(WINDOWS_P
 WEB_BUILT = $(BUILD_TOOL_PACKAGES) $(WEB_PACKAGES)
 WEB_TESTED = $(WEB_BUILT) $(WEB_TEST_PACKAGES) $(SESSION_PACKAGES) $(SCREEN_READER_PACKAGES)
 WINDOWS_TESTED = $(WINDOWS_BUILT) $(SESSION_PACKAGES) $(END_TO_END_PACKAGES) $(WINDOWS_TEST_PACKAGES)
-build check test pictures: PACKAGES = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
-build check test pictures: TESTING = ON
+CHECKED = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 # make test installs what all its parts need at once, before it builds the first (so it builds
 # through configure, not build, whose own set would win).
-TEST_FETCHED = $(TESTED) $(DPKG_PACKAGES) $(RELEASE_PACKAGES) $(BENCH_PACKAGES) $(WINDOWS_TESTED) \
-	$(WEB_TESTED)
-test: PACKAGES = $(TEST_FETCHED)
+EVERYTHING = $(CHECKED) $(BENCH_PACKAGES) $(WINDOWS_TESTED) $(WEB_TESTED)
+build check pictures: PACKAGES = $(CHECKED)
+test: PACKAGES = $(EVERYTHING)
+build check test pictures: TESTING = ON
 package: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(DPKG_PACKAGES) $(RELEASE_PACKAGES)
 screenshot: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES)
 bench: PACKAGES = $(BUILD_PACKAGES) $(RUN_PACKAGES) $(SESSION_PACKAGES) $(BENCH_PACKAGES)
@@ -84,12 +84,12 @@ web package-web: PACKAGES = $(WEB_BUILT)
 test-web bench-web: PACKAGES = $(WEB_TESTED)
 test-web bench-web: TESTING = ON
 fuzz: PACKAGES = $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
-# What else a target fetches: the Debian sources of the Windows toolchain while it is not built,
-# and the node modules of the page's tests.
-FETCHES = packages
-windows package-windows test-windows bench-windows: FETCHES = packages windows-sources
-test-web bench-web: FETCHES = packages node-modules
-test: FETCHES = packages windows-sources node-modules
+# What a target fetches beside its packages: the Debian sources of the Windows toolchain while it
+# is not built, and the node modules of the page's tests.
+FETCHES =
+windows package-windows test-windows bench-windows: FETCHES = windows-sources
+test-web bench-web: FETCHES = node-modules
+test: FETCHES = windows-sources node-modules
 
 .PHONY: all deps fetch configure program build run check test install package dist bench fuzz \
 	screenshot pictures clean windows package-windows test-windows bench-windows web package-web \
@@ -98,6 +98,11 @@ test: FETCHES = packages windows-sources node-modules
 all: build
 
 # Through sudo when not root; while another apt holds the package lock, it says so and waits.
+# make deps alone installs what the default preset builds and tests with, as make check does, so
+# that cmake --workflow --preset default runs after it.
+ifeq ($(MAKECMDGOALS),deps)
+PACKAGES = $(CHECKED)
+endif
 deps:
 	@tools/install_packages.sh $(PACKAGES)
 
@@ -106,8 +111,8 @@ deps:
 # built) and the node modules of the page's tests. make fetch alone fetches all that make test
 # needs.
 ifeq ($(MAKECMDGOALS),fetch)
-PACKAGES = $(TEST_FETCHED)
-FETCHES = packages windows-sources node-modules
+PACKAGES = $(EVERYTHING)
+FETCHES = windows-sources node-modules
 endif
 fetch: deps
 	$(if $(filter windows-sources,$(FETCHES)),@tools/windows_toolchain.sh --fetch-only \
