@@ -176,33 +176,31 @@ test: configure
 # the source tarball beside the zip and the installer.
 WINDOWS_BUILD := build-windows
 windows package-windows test-windows: PLATFORM = windows
-WINDOWS_TOOLCHAIN = toolchain=$$(tools/windows_toolchain.sh \
+TOOLCHAIN_windows = toolchain=$$(tools/windows_toolchain.sh \
 	$(if $(WINDOWS_QT_SOURCE),--qt-source $(WINDOWS_QT_SOURCE)) $(JOBS)) &&
-WINDOWS_CONFIGURE = $(CURDIR)/cmake/WindowsToolchain.cmake RelWithDebInfo \
+CONFIGURE_windows = $(CURDIR)/cmake/WindowsToolchain.cmake RelWithDebInfo \
 	-DSWEEPLET_WINDOWS_TOOLCHAIN=$$toolchain
-WINDOWS_PACKAGES_BUILT = cmake --build --preset windows --target dist && \
+PACKAGED_windows = cmake --build --preset windows --target dist && \
 	cmake --build --preset windows --target package_windows
 # The web build in build-web/: sweeplet.html with sweeplet.js and sweeplet.wasm, built by Debian's
 # emscripten with the layer's browser backend, which makes the window of the page's own elements;
 # package-web zips it as build-web/sweeplet-VERSION-web.zip, and test-web runs its tests in
 # headless Chromium. bench-web measures what the page transfers and its first frame, over
 # loopback and slower links. A build-web configured otherwise, as with Qt for WebAssembly, is
-# configured afresh. Its code is made for speed: gzipped it is as small as the smallest
+# configured afresh. Its preset builds for speed: gzipped the code is as small as the smallest
 # emscripten makes (the page waits for both its bytes and its start), and the window is built in
-# a fifth less time.
+# a fifth less time. It gives emcc's JavaScript tools Debian's node modules (NODE_PATH), which a
+# node of another build on PATH does not search.
 WEB_BUILD := build-web
 web package-web test-web bench-web: PLATFORM = web
-WEB_CONFIGURE = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake Release \
+CONFIGURE_web = /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake Release \
 	$(if $(filter bench-web,$@),-DSWEEPLET_BENCH=ON)
-WEB_PACKAGES_BUILT = cmake --build --preset web --target package_web
+PACKAGED_web = cmake --build --preset web --target package_web
 windows package-windows test-windows web package-web test-web bench-web: fetch
-	$(if $(filter windows,$(PLATFORM)),$(WINDOWS_TOOLCHAIN)) tools/configure_preset.sh \
-		$(if $(filter ON,$(TESTING)),,--if-needed) $(PLATFORM) build-$(PLATFORM) \
-		$(if $(filter windows,$(PLATFORM)),$(WINDOWS_CONFIGURE),$(WEB_CONFIGURE)) \
-		-DBUILD_TESTING=$(TESTING)
+	$(TOOLCHAIN_$(PLATFORM)) tools/configure_preset.sh $(if $(filter ON,$(TESTING)),,--if-needed) \
+		$(PLATFORM) build-$(PLATFORM) $(CONFIGURE_$(PLATFORM)) -DBUILD_TESTING=$(TESTING)
 	cmake --build --preset $(PLATFORM) -j $(JOBS) $(if $(filter ON,$(TESTING)),,--target sweeplet)
-	$(if $(filter package-windows,$@),$(WINDOWS_PACKAGES_BUILT))
-	$(if $(filter package-web,$@),$(WEB_PACKAGES_BUILT))
+	$(if $(filter package-%,$@),$(PACKAGED_$(PLATFORM)))
 	$(if $(filter test-%,$@),ctest --preset $(PLATFORM) -j $(JOBS))
 	$(if $(filter bench-web,$@),NODE_PATH=$(WEB_BUILD)/tests/web/node_modules \
 		SWEEPLET_SCRATCH=$(CURDIR)/$(WEB_BUILD)/tests/web/scratch \
