@@ -111,8 +111,8 @@ source_packages() {
 
 # apt reaches the source packages through a private list of the archives that apt's
 # configuration names (the machine's own), with deb-src in place of deb, and checks them against
-# the archive's signed index; they stay in the cache, so that a fetch is made once. Any index
-# that cannot be fetched stops it, each try given a short time.
+# the archive's signed index; they stay in the cache, so that a fetch is made once. Each try is
+# given a short time; an archive that has no sources is passed over.
 fetch_sources() {
     mkdir -p "${downloads%/*}"
     exec 8>"$downloads.lock"
@@ -131,7 +131,7 @@ fetch_sources() {
         local options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/parts"
             -o Dir::State::Lists="$apt/lists" -o APT::Sandbox::User=root
             -o Acquire::Retries=1 -o Acquire::http::Timeout=30 -o Acquire::https::Timeout=30)
-        timeout 600 apt-get "${options[@]}" update --error-on=any
+        timeout 600 apt-get "${options[@]}" update
         # shellcheck disable=SC2046 # one word for each package
         (cd "$downloads" && timeout 1200 apt-get "${options[@]}" source --download-only \
             $(source_packages))
@@ -150,8 +150,9 @@ fetch_only() {
     # In the background, as a step runs, so that a failing command ends it.
     fetch_sources >"$log" 2>&1 &
     wait $! && return
+    # An index that could not be fetched is why a package cannot be found.
     local why
-    why=$(grep -m 1 '^E:' "$log" || tail -n 1 "$log")
+    why=$(grep -m 1 -E '^(E|W): Failed to fetch' "$log" || grep -m 1 '^E:' "$log" || tail -n 1 "$log")
     echo "${0##*/}: could not fetch the Debian source packages $(source_packages | xargs)" \
         "(${why:-no output}; log: $log)" >&2
     exit 1
