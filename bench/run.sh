@@ -95,7 +95,9 @@ if [ "$failed" -gt 0 ] || [ -s "$work/messages" ]; then
 fi
 
 echo
-echo "In process, on the offscreen platform ($repetitions repetitions, medians):"
+# Google Benchmark's "Run on" line counts the machine's cores, not the process's.
+echo "In process, on the offscreen platform: $repetitions repetitions, medians, on $(cores);" \
+    "the \"Run on\" below is the machine's count:"
 env -u QT_QPA_PLATFORM -u DISPLAY "$build/bench/startup_bench" \
     --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true
