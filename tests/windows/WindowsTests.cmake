@@ -45,6 +45,9 @@ add_executable(read_window_text windows/ReadWindowText.cpp)
 target_link_options(read_window_text PRIVATE -municode)
 add_test(NAME Windows.ProgramIsHardened
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/protections.sh ${PROJECT_BINARY_DIR})
+# The manifest, read out of the program as Windows reads it.
+add_test(NAME Windows.ManifestAsksForThemedControlsAndLongPaths
+         COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/manifest.py $<TARGET_FILE:sweeplet>)
 add_test(NAME Windows.InstallAndUninstall
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/windows_installer.sh ${PROJECT_BINARY_DIR}
                  ${PROJECT_VERSION} $<TARGET_FILE:read_window_text>)
