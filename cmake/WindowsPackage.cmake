@@ -95,6 +95,7 @@ file(WRITE ${PROJECT_BINARY_DIR}/LICENSE-paragraphs.txt "${licenceText}")
 # What cmake/MakeWindowsPackages.cmake, run at packaging time, needs of this build.
 set(packageName sweeplet-${PROJECT_VERSION}-win64)
 set(packageVendor "sweeplet developers")
+string(REGEX REPLACE ".*<(.*)>" "\\1" contactAddress "${maintainer}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/WindowsPackageSettings.cmake.in
                ${PROJECT_BINARY_DIR}/WindowsPackageSettings.cmake @ONLY)
 # The packages, their bill of materials and SHA256SUMS in the build folder, the source tarball

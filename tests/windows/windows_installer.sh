@@ -9,7 +9,8 @@
 # silently, with a Start-menu shortcut and an
 # entry among the installed programs; the installed program shows its window and "exit" ends it;
 # the silent uninstaller leaves none of its files, its shortcut, its registry key or a folder it
-# made behind.
+# made behind. The entry gives the home page, the maintainer's address, the day of the
+# installation and its size.
 #
 #   tests/windows/windows_installer.sh BUILD_DIR VERSION READER.exe
 set -euo pipefail
@@ -76,6 +77,8 @@ start_xvfb "$work"
 start_wine "$work"
 drive=$WINEPREFIX/drive_c
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\sweeplet'
+homepage=$(sed -n 's/^CMAKE_PROJECT_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
+contact=$(sed -n 's/^Maintainer: .*<\(.*\)>$/\1/p' "$(dirname "$0")/../../debian/control")
 
 registry_value() { # root name
     timeout 30 wine reg query "$1\\$key" /v "$2" 2>/dev/null | tr -d '\r' |
@@ -140,6 +143,8 @@ install_and_uninstall() { # mode folder root shortcut-folder made-folder [/D=FOL
     # interpreter hands it on.
     # Wine's drive Z: is the root folder.
     local windowsSetup="Z:${setup//\//\\}"
+    local installDay
+    installDay=$(date +%Y%m%d)
     timeout 120 wine cmd /c "$windowsSetup /S /$mode${given:+ $given}"
 
     timeout 60 wineserver -w
@@ -151,6 +156,18 @@ install_and_uninstall() { # mode folder root shortcut-folder made-folder [/D=FOL
     check "the installed programs list sweeplet" [ "$(registry_value "$root" DisplayName)" = sweeplet ]
     check "with its version" [ "$(registry_value "$root" DisplayVersion)" = "$version" ]
     check "its publisher" [ "$(registry_value "$root" Publisher)" = "sweeplet developers" ]
+    check "its home page" [ "$(registry_value "$root" URLInfoAbout)" = "${homepage:-none}" ]
+    check "where to ask for help: the maintainer's address" \
+        [ "$(registry_value "$root" HelpLink)" = "mailto:${contact:-none}" ]
+    local date
+    date=$(registry_value "$root" InstallDate)
+    check "the day it was installed, as yyyymmdd ($date)" \
+        sh -c "[ '$date' = '$installDay' ] || [ '$date' = \"\$(date +%Y%m%d)\" ]"
+    # Windows counts the size in KiB.
+    local size files
+    size=$(($(registry_value "$root" EstimatedSize)))
+    files=$(($(find "$folder" -type f -printf '%s\n' | paste -sd+) / 1024))
+    check "and its size, $size KiB, that of its files" [ "$size" -eq "$files" ]
     local uninstall
     uninstall=$(registry_value "$root" UninstallString)
     check "and its uninstaller ($uninstall)" [ "${uninstall%%.exe*}" != "$uninstall" ]
