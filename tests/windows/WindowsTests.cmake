@@ -53,7 +53,7 @@ add_test(NAME Windows.InstallAndUninstall
                  ${PROJECT_VERSION} $<TARGET_FILE:read_window_text>)
 add_test(NAME Windows.InstallerOverAnInstallation
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_updates.sh ${PROJECT_BINARY_DIR}
-                 ${PROJECT_VERSION})
+                 ${PROJECT_VERSION} $<TARGET_FILE:read_window_text>)
 
 # At Windows' DPI settings on screens that the window fits as it is (96 to 240 DPI) and that it
 # fits only shrunk (192 DPI on 1024 x 768 and 1280 x 800, 168 DPI on 1280 x 720): every caption

@@ -7,13 +7,15 @@
 # the file and the folder that the new one no longer ships. An older version goes over a newer
 # one only with /DOWNGRADE: without it, it ends with status 2 and changes nothing. A file that the
 # installer cannot write ends it with a status other than 0, and no entry among the installed
-# programs. The older version is made from the same script, out of the zip's files with a
+# programs. Run by hand, each asks for sweeplet to be closed: Cancel leaves all as it was, and
+# Retry, once sweeplet has ended, goes on. The older version is made from the same script, out of the zip's files with a
 # changed sweeplet.exe, a file and a folder more.
 #
-#   tests/windows/installer_updates.sh BUILD_DIR VERSION
+#   tests/windows/installer_updates.sh BUILD_DIR VERSION READER.exe
 set -euo pipefail
 build=$1
 version=$2
+reader=$3 # prints the text of a window's controls, read from Windows
 source=$(dirname "$0")/../..
 . "$source/tools/lib/work.sh"
 . "$source/tests/lib/checks.sh"
@@ -111,8 +113,39 @@ check "and changes no file, time or registry value" diff "$work/before.txt" <(sn
 status=$(status_of timeout 120 wine "$folder/uninstall.exe" /S '_?=C:\PROGRA~1\sweeplet')
 check "the uninstaller ends with status 2 ($status)" [ "$status" -eq 2 ]
 check "and changes no file, time or registry value" diff "$work/before.txt" <(snapshot)
+
+# The box that asks for sweeplet to be closed, as box, once it says so.
+asked() { # title
+    local text
+    box=$(shown_window "^$1\$" 30) || return 1
+    text=$(timeout 30 wine "$reader" "$1" Static | tr -d '\r' | grep -v '^$') || true
+    if [ "$text" != "sweeplet is running from C:\\Program Files\\sweeplet. Close it, then choose Retry." ]; then
+        echo "the box says: $text"
+        return 1
+    fi
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+}
+timeout 120 wine "$folder/uninstall.exe" '_?=C:\PROGRA~1\sweeplet' >/dev/null 2>&1 &
+asking=$!
+check "the uninstaller run by hand asks to close sweeplet" asked "sweeplet $older Uninstall"
+xdotool key Escape
+status=0
+wait "$asking" || status=$?
+check "Cancel ends it with status 2 ($status)" [ "$status" -eq 2 ]
+check "and changes no file, time or registry value" diff "$work/before.txt" <(snapshot)
+timeout 120 wine "$setup" >/dev/null 2>&1 &
+asking=$!
+check "the installer run by hand asks too" asked "sweeplet $version Setup"
 kill "$pid"
 wait "$pid" || true
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+welcome() { timeout 30 wine "$reader" "sweeplet $version Setup" Static | grep -q "^Welcome to"; }
+eventually "Retry, once sweeplet has ended, goes on to the welcome page" welcome
+xdotool key Escape
+sleep 1
+xdotool key Return
+wait "$asking" || true
 timeout 60 wineserver -w
 
 echo "== updated to $version"

@@ -160,14 +160,14 @@ install_and_uninstall() { # mode folder root shortcut-folder made-folder [/D=FOL
     check "where to ask for help: the maintainer's address" \
         [ "$(registry_value "$root" HelpLink)" = "mailto:${contact:-none}" ]
     local date
-    date=$(registry_value "$root" InstallDate)
+    date=$(registry_value "$root" InstallDate) || true
     check "the day it was installed, as yyyymmdd ($date)" \
         sh -c "[ '$date' = '$installDay' ] || [ '$date' = \"\$(date +%Y%m%d)\" ]"
     # Windows counts the size in KiB.
     local size files
-    size=$(($(registry_value "$root" EstimatedSize)))
-    files=$(($(find "$folder" -type f -printf '%s\n' | paste -sd+) / 1024))
-    check "and its size, $size KiB, that of its files" [ "$size" -eq "$files" ]
+    size=$(($(registry_value "$root" EstimatedSize || true)))
+    files=$(( ($(find "$folder" -type f -printf '%s\n' | paste -sd+)) / 1024 ))
+    check "and its size, $size KiB, that of its files ($files KiB)" [ "$size" -eq "$files" ]
     local uninstall
     uninstall=$(registry_value "$root" UninstallString)
     check "and its uninstaller ($uninstall)" [ "${uninstall%%.exe*}" != "$uninstall" ]
