@@ -53,7 +53,8 @@ file(REMOVE_RECURSE ${work})
 set(installedList ${work}/installed-files.txt)
 file(WRITE ${installedList} "${installedFiles}")
 # The installer keeps each file's time: the list has SOURCE_DATE_EPOCH, as the staged files have.
-execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${installedList} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${installedList}
+                COMMAND_ERROR_IS_FATAL ANY)
 set(productName sweeplet)
 set(installerFile ${INSTALLER})
 configure_file(${sourceDir}/cmake/WindowsInstaller.nsi.in ${work}/sweeplet.nsi @ONLY)

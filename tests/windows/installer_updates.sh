@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 sweeplet developers
 # SPDX-License-Identifier: MIT
-# The installer over an installation already there, under Wine, silently. While sweeplet runs
-# from the folder, neither the installer nor the uninstaller changes a file, a file's time, the
-# shortcut or the registry, and each ends with status 2. An update from an older version removes
-# the file and the folder that the new one no longer ships. An older version goes over a newer
-# one only with /DOWNGRADE: without it, it ends with status 2 and changes nothing. A file that the
-# installer cannot write ends it with a status other than 0, and no entry among the installed
-# programs. Run by hand, each asks for sweeplet to be closed: Cancel leaves all as it was, and
-# Retry, once sweeplet has ended, goes on. The older version is made from the same script, out of the zip's files with a
-# changed sweeplet.exe, a file and a folder more.
+# The installer over an installation already there, under Wine. While sweeplet runs from the
+# folder, neither the silent installer nor the silent uninstaller changes a file, a file's time,
+# the shortcut or the registry, and each ends with status 2; run by hand, each asks for sweeplet
+# to be closed: Cancel leaves all as it was, and Retry, once sweeplet has ended, goes on. An
+# update from an older version removes the file and the folder that the new one no longer ships.
+# An older version goes over a newer one only with /DOWNGRADE: without it, it ends with status 2
+# and changes nothing. A file that the installer cannot write ends it with a status other than 0,
+# and no entry among the installed programs. The older version is made by the same script, of the
+# zip's files with a changed sweeplet.exe, a file and a folder more.
 #
 #   tests/windows/installer_updates.sh BUILD_DIR VERSION READER.exe
 set -euo pipefail
@@ -72,15 +72,16 @@ installed_version() {
 # Every file and folder of the installation with its time, each file's sum, the shortcut and the
 # registry key.
 snapshot() {
-    (cd "$folder" && find . -printf '%y %p %T@\n' | sort && find . -type f -exec sha256sum {} + | sort) ||
-        echo "no folder"
+    (cd "$folder" && find . -printf '%y %p %T@\n' | sort &&
+        find . -type f -exec sha256sum {} + | sort) || echo "no folder"
     stat -c '%n %Y %s' "$shortcut" 2>/dev/null || echo "no shortcut"
     timeout 30 wine reg query "HKLM\\$key" 2>/dev/null | tr -d '\r' || echo "no registry key"
 }
 # What the installation holds: the files of the shipped folder, its list and its uninstaller.
 holds_only() { # folder
     diff <(cd "$1" && find . -mindepth 1 | sort) \
-        <(cd "$folder" && find . -mindepth 1 ! -path ./installed-files.txt ! -path ./uninstall.exe | sort)
+        <(cd "$folder" && find . -mindepth 1 ! -path ./installed-files.txt ! -path ./uninstall.exe |
+            sort)
 }
 
 echo "== a file the installer cannot write"
@@ -116,10 +117,10 @@ check "and changes no file, time or registry value" diff "$work/before.txt" <(sn
 
 # The box that asks for sweeplet to be closed, as box, once it says so.
 asked() { # title
-    local text
+    local text wanted='sweeplet is running from C:\Program Files\sweeplet. Close it, then choose Retry.'
     box=$(shown_window "^$1\$" 30) || return 1
     text=$(timeout 30 wine "$reader" "$1" Static | tr -d '\r' | grep -v '^$') || true
-    if [ "$text" != "sweeplet is running from C:\\Program Files\\sweeplet. Close it, then choose Retry." ]; then
+    if [ "$text" != "$wanted" ]; then
         echo "the box says: $text"
         return 1
     fi
