@@ -116,6 +116,12 @@ for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Sour
 done
 check "the program names no _init or _fini, whose start files have no CET marks" \
     sh -c "! readelf -d '$root/usr/bin/sweeplet' | grep -qE '\((INIT|FINI)\)'"
+# The loader finds every library the program needs in the system's folders; a search path of the
+# program's own would have it look elsewhere first, for each library, at every start.
+for program in "$build/sweeplet" "$work/stage/usr/bin/sweeplet" "$root/usr/bin/sweeplet"; do
+    check "$program has no library search path of its own (RPATH, RUNPATH)" \
+        sh -c "! readelf -d '$program' | grep -qE '\((RPATH|RUNPATH)\)'"
+done
 build_id=$(readelf -n "$root/usr/bin/sweeplet" | sed -n 's/^ *Build ID: //p')
 dpkg-deb -x "$debug" "$work/debug-root"
 debug_file=$work/debug-root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
