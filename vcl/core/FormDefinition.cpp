@@ -3,6 +3,7 @@
 
 #include "vcl/FormDefinition.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -21,14 +22,27 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Each character's value as a hex digit; 16 for a character that is none.
+constexpr std::array<std::uint8_t, 256> hexDigits = [] {
+    std::array<std::uint8_t, 256> digits{};
+    digits.fill(16);
+    for (int digit = 0; digit < 10; ++digit)
+        digits['0' + digit] = std::uint8_t(digit);
+    for (int digit = 10; digit < 16; ++digit)
+        digits['A' + digit - 10] = digits['a' + digit - 10] = std::uint8_t(digit);
+    return digits;
+}();
+
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    const int digit = hexDigits[static_cast<unsigned char>(c)];
+    return digit < 16 ? digit : -1;
+}
+
+// The byte that two hex digits make, or -1 if either is none.
+int HexByte(char high, char low) {
+    const int highDigit = hexDigits[static_cast<unsigned char>(high)];
+    const int lowDigit = hexDigits[static_cast<unsigned char>(low)];
+    return (highDigit | lowDigit) < 16 ? highDigit << 4 | lowDigit : -1;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -268,6 +282,14 @@ private:
             bytes.resize(filled + (line_.size() - at) / 2 + 1);
             std::uint8_t* out = bytes.data();
             for (; at < line_.size(); ++at) {
+                // Most of the text is whole bytes, two digits at a time.
+                if (high < 0 && at + 1 < line_.size()) {
+                    if (const int byte = HexByte(line_[at], line_[at + 1]); byte >= 0) {
+                        out[filled++] = std::uint8_t(byte);
+                        ++at;
+                        continue;
+                    }
+                }
                 const char c = line_[at];
                 if (c == '}') {
                     ++at;
