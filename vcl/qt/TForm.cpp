@@ -215,7 +215,11 @@ void TForm::ApplyLayoutScale() {
 // screen's free area (by less than a pixel, once scaled) is made as large as that area; then it is
 // moved the least distance that puts all of it on the screen.
 QRect TForm::DesignedFrame() const {
-    QRect outer(place_.value_or(frameGeometry().topLeft()), frameGeometry().size());
+    // Qt may ask the X server for the frame's geometry: only for what the design leaves open.
+    const bool designed = place_ && outerSize_.width() > 0 && outerSize_.height() > 0;
+    QRect outer = designed ? QRect(*place_, outerSize_) : frameGeometry();
+    if (place_)
+        outer.moveTopLeft(*place_);
     if (outerSize_.width() > 0)
         outer.setWidth(qRound(outerSize_.width() * layoutScale_));
     if (outerSize_.height() > 0)
@@ -231,8 +235,10 @@ QRect TForm::DesignedFrame() const {
 
 void TForm::ApplyDesignedGeometry() {
     const QRect outer = DesignedFrame();
-    setGeometry(
-        ClientWithinAnnouncedFrame(*this, outer).value_or(outer.marginsRemoved(FrameMargins())));
+    if (const std::optional<QRect> client = ClientWithinAnnouncedFrame(*this, outer))
+        setGeometry(*client);
+    else
+        setGeometry(outer.marginsRemoved(FrameMargins()));
 }
 
 bool TForm::event(QEvent* event) {
