@@ -239,9 +239,10 @@ def extents(program, report, facts, scale, client):
         report(f"{what} at scale {scale} is on the screen where it is drawn",
                near(on_screen, (x + left, y + top, w, h)),
                f" (it reports {on_screen}, drawn at {(x + left, y + top, w, h)})")
-        # Qt 6.4's bridge adds the window's place on the screen to a size in the window's
-        # coordinates, whatever the scale; their places are right, and their sizes are the ones
-        # on the screen.
+        # Workaround for Qt 6.4's AT-SPI bridge: it adds the window's place on the screen to a
+        # size in the window's coordinates, whatever the scale; their places are right, and their
+        # sizes are the ones on the screen. Only the places are compared; the sizes can be too when
+        # a later bridge gives them in the window's coordinates.
         report(f"{what} at scale {scale} is in the window where it is drawn",
                near(in_window[:2], (left, top)),
                f" (it reports {in_window[:2]}, drawn at {(left, top)})")

@@ -177,9 +177,11 @@ void TForm::Close() {
     Application->Closed(*this);
 }
 
-// A new message fills the region at once. A screen reader takes a text that equals the last one
-// for a repeat and keeps quiet, even when the region was emptied between the two: the same
-// message again ends in a no-break space, which is not heard, or loses it.
+// A new message fills the region at once.
+// Workaround for Orca 43's live regions: Orca takes a text that equals the last one for a repeat
+// and keeps quiet, even when the region was emptied between the two, so the same message again
+// ends in a no-break space, which is not heard, or loses it; it can go when an Orca says a message
+// again, which Web.OrcaReadsThePage tells without it.
 void TForm::Announce(const String& message) {
     std::string text = message.toStdString();
     if (said_["textContent"].as<std::string>() == text)

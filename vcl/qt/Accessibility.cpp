@@ -18,7 +18,10 @@
 #include <memory>
 
 namespace {
-// A text that is another's, with the runs of its attributes mended for a screen reader.
+// Workaround for Qt 6.4's text box and Orca 43, which leave the last character of a text unread
+// (MendTextRun tells why): a text that is another's, with the runs of its attributes mended. It
+// can go when Qt's text box gives runs that Orca joins whole, which ScreenReader.OrcaKeyboardWalk
+// tells, hearing the log whole without it.
 class WholeRunText : public QAccessibleTextInterface {
 public:
     explicit WholeRunText(QAccessibleTextInterface& inner) : inner_(inner) {}
@@ -63,10 +66,12 @@ private:
     QAccessibleTextInterface& inner_;
 };
 
-// A screen reader takes the places of things in the screen's pixels, while Qt's interfaces, and
-// Qt 6.4's AT-SPI bridge after them, give them in the window's device-independent ones: on a
-// scaled screen a magnifier or a pointing aid would aim at the wrong place. This interface is
-// another's, with its rectangle and its hit test in the screen's pixels.
+// Workaround for Qt 6.4's AT-SPI bridge: a screen reader takes the places of things in the screen's
+// pixels, while Qt's interfaces, and the bridge after them, give them in the window's
+// device-independent ones: on a scaled screen a magnifier or a pointing aid would aim at the wrong
+// place. This interface is another's, with its rectangle and its hit test in the screen's pixels;
+// the scaling can go when the bridge gives the screen's pixels itself, which
+// EndToEnd.ScreenReaderExtentsAtEveryScale tells without it.
 class ScreenPixelAccessible : public QAccessibleInterface {
 public:
     // The inner interface is in Qt's cache, which frees it when this one goes.
@@ -234,10 +239,11 @@ private:
 
 } // namespace
 
-// Qt 6.4 has no event that asks a screen reader to say something, and Orca 43 listens for no
-// announcement; but it says at once the new description of the control that has the focus. That
-// control, or the window when none has it, carries the message as its description until the focus
-// leaves it.
+// Workaround for Qt 6.4 and Orca 43: Qt has no event that asks a screen reader to say something,
+// and Orca listens for no announcement; but it says at once the new description of the control
+// that has the focus. That control, or the window when none has it, carries the message as its
+// description until the focus leaves it; it can go when Qt 6.8's QAccessibleAnnouncementEvent
+// reaches an Orca that says it, which ScreenReader.OrcaKeyboardWalk tells.
 void Announce(QWidget& window, const QString& message) {
     QWidget* carrier = window.focusWidget() ? window.focusWidget() : &window;
     Announcement::Of(*carrier).Carry(message);

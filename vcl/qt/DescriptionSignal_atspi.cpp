@@ -9,9 +9,10 @@
 #include <QDBusVariant>
 #include <QWidget>
 
-// Qt 6.4's AT-SPI bridge tells of a new description with a reference to the control where the
-// text belongs, and Orca 43, taking that for the text, says nothing. This tells it again on the
-// bridge's own connection, with the text, as later bridges do.
+// Workaround for Qt 6.4's AT-SPI bridge and Orca 43: the bridge tells of a new description with a
+// reference to the control where the text belongs, and Orca, taking that for the text, says
+// nothing. This tells it again on the bridge's own connection, with the text, as later bridges do;
+// it can go with Qt 6.4, when ScreenReader.OrcaKeyboardWalk hears what "clean" did without it.
 void TellNewDescription(QWidget& control) {
     QDBusConnection bus(QStringLiteral("a11y"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);

@@ -20,11 +20,12 @@ bool ByKeyboard(const QFocusEvent& event) {
 }
 } // namespace
 
-// Qt tells a screen reader of the focus only after the box has taken it, and a box that takes it
-// by the keyboard selects its text and moves its caret first, which Qt tells at once: Orca takes
-// the caret's move for the focus's, says nothing, and then finds the focus already there, so that
-// an empty box is not announced at all and a full one is read in pieces. Here the text is selected
-// once Qt has told of the focus.
+// Workaround for Qt 6.4's AT-SPI bridge and Orca 43: Qt tells a screen reader of the focus only
+// after the box has taken it, and a box that takes it by the keyboard selects its text and moves
+// its caret first, which Qt tells at once: Orca takes the caret's move for the focus's, says
+// nothing, and then finds the focus already there, so that an empty box is not announced at all
+// and a full one is read in pieces. Here the text is selected once Qt has told of the focus; it can
+// go when ScreenReader.OrcaKeyboardWalk hears the box, empty and full, without it.
 void TEdit::focusInEvent(QFocusEvent* event) {
     if (!ByKeyboard(*event)) {
         QLineEdit::focusInEvent(event);
