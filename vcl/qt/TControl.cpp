@@ -129,14 +129,39 @@ void TButtonControl::SetCaption(const QString& caption) {
     button_.setText(caption);
 }
 
+namespace {
+// How many pixels clear of its room's end the metrics must put a caption's ink for it to fit
+// undrawn: drawing may place a glyph a fraction of a pixel further and smooth its edge by one.
+constexpr int clearance = 2;
+} // namespace
+
 // Text is measured as it is drawn, not by the font's metrics: a font at a small size on a scaled
-// screen may be drawn wider than its metrics at the unscaled size say.
+// screen may be drawn wider than its metrics at the unscaled size say. Where the window's pixels
+// are the screen's, the metrics are the drawing's to a pixel, and a caption they put clear of its
+// room's end fits without being drawn.
 bool TButtonControl::CaptionFits(const QFont& font) const {
     const QString caption = Caption();
     if (caption.isEmpty())
         return true;
     const QFontMetrics metrics(font);
     const qreal ratio = button_.devicePixelRatioF();
+    // A check box or radio button draws its caption from the left of its contents onwards, which
+    // ends a pixel short of its own right edge; a push button centres it within its bevel.
+    QStyleOptionButton option;
+    option.initFrom(&button_);
+    option.fontMetrics = metrics;
+    option.text = caption;
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&button_))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(&button_))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect area = button_.style()->subElementRect(contents, &option, &button_);
+    const qreal room = contents == QStyle::SE_PushButtonContents
+                           ? area.width() * ratio
+                           : (button_.width() - area.left()) * ratio - 1;
+    if (ratio == 1 && metrics.boundingRect(caption).right() + 1 + clearance <= room)
+        return true;
     const QSize logical(metrics.horizontalAdvance(caption) + 4 * metrics.height(),
                         2 * metrics.height());
     QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -157,21 +182,7 @@ bool TButtonControl::CaptionFits(const QFont& font) const {
                 break;
             }
     }
-    // A check box or radio button draws its caption from the left of its contents onwards, which
-    // ends a pixel short of its own right edge; a push button centres it within its bevel.
-    QStyleOptionButton option;
-    option.initFrom(&button_);
-    option.fontMetrics = metrics;
-    option.text = caption;
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(&button_))
-        contents = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(&button_))
-        contents = QStyle::SE_RadioButtonContents;
-    const QRect area = button_.style()->subElementRect(contents, &option, &button_);
-    if (contents == QStyle::SE_PushButtonContents)
-        return inkEnd <= area.width() * ratio;
-    return inkEnd + 1 <= (button_.width() - area.left()) * ratio;
+    return inkEnd <= room;
 }
 
 void TButtonControl::Click() {
