@@ -44,14 +44,10 @@ public:
           atomCookie_(xcb_intern_atom(connection, false, sizeof name - 1, name)) {
         xcb_flush(connection);
     }
-    ~FrameWatch() override {
-        if (atomCookie_)
-            xcb_discard_reply(connection_, atomCookie_->sequence);
-        for (auto& [window, frame] : frames_)
-            Discard(frame);
-    }
 
-    // The watch of the program's connection to the X server, none on another platform.
+    // The watch of the program's connection to the X server, none on another platform. A watch
+    // goes when another application asks or the program ends, when its connection may be closed
+    // already: the answers it has not read go with the connection.
     static FrameWatch* Of(QGuiApplication& application) {
         static std::unique_ptr<FrameWatch> watch;
         static QPointer<QCoreApplication> watched;
