@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ShownForm.h"
+#include "vcl/TControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,10 +105,43 @@ int CaptionWidth(const QAbstractButton& control, qreal ratio) {
     return end - first;
 }
 
-// Every caption lies whole inside its control, at any scale the window is laid out at: on the
-// screen it is as wide as the caption drawn alone in the control's font, which it would not be if
-// the control cut off its last letters. The suite runs this at each scale it runs in, and under
-// Wine at several settings of Windows' DPI on screens that the window fits and does not fit.
+// Checks that the caption of a control, drawn at offset in shown, an image of the device's pixels
+// at ratio whose background is of that grey, lies whole inside the control: as wide as the caption
+// drawn alone in the control's font, which it would not be if the control cut off its last letters,
+// and clear of the control's edge.
+void ExpectCaptionWhole(const QImage& shown, const QAbstractButton& control, QPoint offset,
+                        qreal ratio, int background) {
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    option.text = control.text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(&control))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(&control))
+        contents = QStyle::SE_RadioButtonContents;
+    // The caption's part of the control, the check mark or the bevel left out, in the device's
+    // pixels of the image.
+    QRect area = control.style()->subElementRect(contents, &option, &control);
+    if (contents != QStyle::SE_PushButtonContents)
+        area.setRight(control.width() - 1);
+    area.translate(offset);
+    const QRect device(
+        QPoint(qCeil(area.left() * ratio), qCeil(area.top() * ratio)),
+        QPoint(qFloor((area.right() + 1) * ratio) - 1, qFloor((area.bottom() + 1) * ratio) - 1));
+    const auto [first, end] = InkColumns(
+        shown, device, [background](QRgb pixel) { return qGray(pixel) <= background - 96; });
+    const int drawn = end - first, whole = CaptionWidth(control, ratio);
+    std::cout << control.text().toStdString() << " at " << control.font().pixelSize()
+              << " px: drawn " << drawn << " px of " << whole << " within " << device.width()
+              << "\n";
+    EXPECT_GE(drawn, whole - 1) << control.text().toStdString() << " is cut off";
+    EXPECT_LT(end, device.right() + 1)
+        << control.text().toStdString() << " reaches its control's edge";
+}
+
+// Every caption lies whole inside its control, at any scale the window is laid out at. The suite
+// runs this at each scale it runs in, and under Wine at several settings of Windows' DPI on
+// screens that the window fits and does not fit.
 TEST(HighDensity, EveryCaptionIsDrawnWhole) {
     auto form = ShownForm();
     ASSERT_TRUE(form);
@@ -132,33 +166,42 @@ TEST(HighDensity, EveryCaptionIsDrawnWhole) {
         if (control->text().isEmpty())
             continue;
         ++captions;
-        QStyleOptionButton option;
-        option.initFrom(control);
-        option.text = control->text();
-        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-        if (qobject_cast<const QCheckBox*>(control))
-            contents = QStyle::SE_CheckBoxContents;
-        else if (qobject_cast<const QRadioButton*>(control))
-            contents = QStyle::SE_RadioButtonContents;
-        // The caption's part of the control, the check mark or the bevel left out, in the
-        // device's pixels of the window.
-        QRect area = control->style()->subElementRect(contents, &option, control);
-        if (contents != QStyle::SE_PushButtonContents)
-            area.setRight(control->width() - 1);
-        area.translate(control->pos());
-        const QRect device(QPoint(qCeil(area.left() * ratio), qCeil(area.top() * ratio)),
-                           QPoint(qFloor((area.right() + 1) * ratio) - 1,
-                                  qFloor((area.bottom() + 1) * ratio) - 1));
-        const auto [first, end] = InkColumns(
-            shown, device, [background](QRgb pixel) { return qGray(pixel) <= background - 96; });
-        const int drawn = end - first, whole = CaptionWidth(*control, ratio);
-        std::cout << control->text().toStdString() << ": drawn " << drawn << " px of " << whole
-                  << " within " << device.width() << "\n";
-        EXPECT_GE(drawn, whole - 1) << control->text().toStdString() << " is cut off";
-        EXPECT_LT(end, device.right() + 1)
-            << control->text().toStdString() << " reaches its control's edge";
+        ExpectCaptionWhole(shown, *control, control->pos(), ratio, background);
     }
     EXPECT_EQ(captions, 7);
+}
+
+// A caption said to fit in a font is drawn whole in it, whether that was told by drawing it or, on
+// a screen of the window's own pixels, by its font's metrics alone; from the smallest size to
+// sizes at which no caption fits any more.
+TEST(HighDensity, ACaptionSaidToFitIsDrawnWholeInThatFont) {
+    auto form = ShownForm();
+    ASSERT_TRUE(form);
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    const qreal ratio = form->devicePixelRatio();
+    const int background = qGray(form->grab().toImage().pixel(1, 1));
+    int fitting = 0, tooLarge = 0;
+    for (QAbstractButton* control : form->findChildren<QAbstractButton*>()) {
+        const auto* caption = dynamic_cast<const TButtonControl*>(control);
+        ASSERT_TRUE(caption);
+        const QFont designed = control->font();
+        for (int size = 6; size <= 40; ++size) {
+            QFont font = designed;
+            font.setPixelSize(size);
+            if (!caption->CaptionFits(font)) {
+                ++tooLarge;
+                continue;
+            }
+            ++fitting;
+            static_cast<QWidget*>(control)->setFont(font);
+            const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ExpectCaptionWhole(shown, *control, {}, ratio, background);
+        }
+        static_cast<QWidget*>(control)->setFont(designed);
+    }
+    EXPECT_GT(fitting, 0);
+    EXPECT_GT(tooLarge, 0);
 }
 
 } // namespace
