@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -105,11 +106,15 @@ int CaptionWidth(const QAbstractButton& control, qreal ratio) {
     return end - first;
 }
 
-// Checks that the caption of a control, drawn at offset in shown, an image of the device's pixels
-// at ratio whose background is of that grey, lies whole inside the control: as wide as the caption
-// drawn alone in the control's font, which it would not be if the control cut off its last letters,
-// and clear of the control's edge.
-void ExpectCaptionWhole(const QImage& shown, const QAbstractButton& control, QPoint offset,
+// Where a control's caption lies in shown, an image of the device's pixels at ratio in which the
+// control is drawn at offset and whose background is of that grey: how wide it is drawn, how wide
+// it is drawn alone in the control's font, and where its ink and the caption's part of the control
+// end.
+struct CaptionInk {
+    int drawn, whole, end, edge;
+};
+
+CaptionInk DrawnCaption(const QImage& shown, const QAbstractButton& control, QPoint offset,
                         qreal ratio, int background) {
     QStyleOptionButton option;
     option.initFrom(&control);
@@ -130,13 +135,11 @@ void ExpectCaptionWhole(const QImage& shown, const QAbstractButton& control, QPo
         QPoint(qFloor((area.right() + 1) * ratio) - 1, qFloor((area.bottom() + 1) * ratio) - 1));
     const auto [first, end] = InkColumns(
         shown, device, [background](QRgb pixel) { return qGray(pixel) <= background - 96; });
-    const int drawn = end - first, whole = CaptionWidth(control, ratio);
+    const CaptionInk ink{end - first, CaptionWidth(control, ratio), end, device.right() + 1};
     std::cout << control.text().toStdString() << " at " << control.font().pixelSize()
-              << " px: drawn " << drawn << " px of " << whole << " within " << device.width()
-              << "\n";
-    EXPECT_GE(drawn, whole - 1) << control.text().toStdString() << " is cut off";
-    EXPECT_LT(end, device.right() + 1)
-        << control.text().toStdString() << " reaches its control's edge";
+              << " px: drawn " << ink.drawn << " px of " << ink.whole << " within "
+              << device.width() << "\n";
+    return ink;
 }
 
 // Every caption lies whole inside its control, at any scale the window is laid out at. The suite
@@ -166,14 +169,19 @@ TEST(HighDensity, EveryCaptionIsDrawnWhole) {
         if (control->text().isEmpty())
             continue;
         ++captions;
-        ExpectCaptionWhole(shown, *control, control->pos(), ratio, background);
+        const CaptionInk ink = DrawnCaption(shown, *control, control->pos(), ratio, background);
+        EXPECT_GE(ink.drawn, ink.whole - 1) << control->text().toStdString() << " is cut off";
+        EXPECT_LT(ink.end, ink.edge)
+            << control->text().toStdString() << " reaches its control's edge";
     }
     EXPECT_EQ(captions, 7);
 }
 
 // A caption said to fit in a font is drawn whole in it, whether that was told by drawing it or, on
 // a screen of the window's own pixels, by its font's metrics alone; from the smallest size to
-// sizes at which no caption fits any more.
+// sizes at which no caption fits any more, in the window's face and in the system's sans-serif,
+// which comes in every size where the window's may be a bitmap face of a few. (Filling its room,
+// a caption may touch the room's end.)
 TEST(HighDensity, ACaptionSaidToFitIsDrawnWholeInThatFont) {
     auto form = ShownForm();
     ASSERT_TRUE(form);
@@ -181,23 +189,29 @@ TEST(HighDensity, ACaptionSaidToFitIsDrawnWholeInThatFont) {
         focused->clearFocus();
     const qreal ratio = form->devicePixelRatio();
     const int background = qGray(form->grab().toImage().pixel(1, 1));
+    QFont sansSerif = form->font();
+    sansSerif.setFamilies({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
     int fitting = 0, tooLarge = 0;
     for (QAbstractButton* control : form->findChildren<QAbstractButton*>()) {
         const auto* caption = dynamic_cast<const TButtonControl*>(control);
         ASSERT_TRUE(caption);
         const QFont designed = control->font();
-        for (int size = 6; size <= 40; ++size) {
-            QFont font = designed;
-            font.setPixelSize(size);
-            if (!caption->CaptionFits(font)) {
-                ++tooLarge;
-                continue;
+        for (const QFont& face : {designed, sansSerif})
+            for (int size = 6; size <= 40; ++size) {
+                QFont font = face;
+                font.setPixelSize(size);
+                if (!caption->CaptionFits(font)) {
+                    ++tooLarge;
+                    continue;
+                }
+                ++fitting;
+                static_cast<QWidget*>(control)->setFont(font);
+                const QImage shown =
+                    control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const CaptionInk ink = DrawnCaption(shown, *control, {}, ratio, background);
+                EXPECT_GE(ink.drawn, ink.whole - 1)
+                    << control->text().toStdString() << " is cut off at " << size << " px";
             }
-            ++fitting;
-            static_cast<QWidget*>(control)->setFont(font);
-            const QImage shown = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            ExpectCaptionWhole(shown, *control, {}, ratio, background);
-        }
         static_cast<QWidget*>(control)->setFont(designed);
     }
     EXPECT_GT(fitting, 0);
