@@ -83,8 +83,8 @@ read -r frameRatio _ < <(pairs 0 1 2 ratio | summarise)
 read -r memoryDifference _ < <(pairs 0 1 3 difference 1024 | summarise)
 verdict() { awk -v value="$1" -v bound="$2" 'BEGIN { print value <= bound ? "holds" : "does not hold" }'; }
 echo
-printf 'target: first frame at most 1.05x the Qt floor: %.2fx, %s\n' "$frameRatio" \
-    "$(verdict "$frameRatio" 1.05)"
+printf 'target: first frame at most 1.03x the Qt floor: %.2fx, %s\n' "$frameRatio" \
+    "$(verdict "$frameRatio" 1.03)"
 printf 'target: peak memory at most the Qt floor'"'"'s + 2 MiB: %+.2f MiB, %s\n' "$memoryDifference" \
     "$(verdict "$memoryDifference" 2)"
 failed=$(cat "$work"/figures.* | grep -c NA || true)
