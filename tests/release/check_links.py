@@ -16,21 +16,17 @@ import os
 import re
 import sys
 
+# The shared checks, imported from the source tree, which it leaves as it is: no byte code.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+from checks import check, status  # noqa: E402
+
 README_LINES = 60
 README_COLUMNS = 100
 LINK = re.compile(r"!?\[[^\]]*\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)")
 REFERENCE = re.compile(r"^\s{0,3}\[[^\]]+\]:\s*<?(\S+?)>?(?:\s|$)")
 CODE_SPAN = re.compile(r"(`+).*?\1")
 HEADING = re.compile(r"^\s{0,3}#{1,6}\s+(.*?)\s*#*\s*$")
-failed = False
-
-
-def check(what, condition):
-    global failed
-    print(("ok: " if condition else "FAILED: ") + what)
-    failed |= not condition
-
-
 def prose_lines(path):
     """The page's lines outside fenced code, each with its code spans taken out."""
     fence = None
@@ -113,4 +109,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    sys.exit(1 if failed else 0)
+    sys.exit(status())

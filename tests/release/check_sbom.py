@@ -20,21 +20,17 @@ import sys
 
 from license_expression import get_spdx_licensing
 
+# The shared checks, imported from the source tree, which it leaves as it is: no byte code.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+from checks import check, status  # noqa: E402
+
 RELATIONSHIPS = {"DESCRIBES", "DESCRIBED_BY", "CONTAINS", "CONTAINED_BY", "DEPENDS_ON",
                  "DEPENDENCY_OF", "STATIC_LINK", "DYNAMIC_LINK", "GENERATED_FROM", "GENERATES",
                  "PACKAGE_OF", "DISTRIBUTION_ARTIFACT", "OTHER"}
 PURPOSES = {"APPLICATION", "FRAMEWORK", "LIBRARY", "CONTAINER", "OPERATING-SYSTEM", "DEVICE",
             "FIRMWARE", "SOURCE", "ARCHIVE", "FILE", "INSTALL", "OTHER"}
 IDENTIFIER = re.compile(r"^SPDXRef-[A-Za-z0-9.-]+$")
-failed = False
-
-
-def check(what, condition):
-    global failed
-    print(("ok: " if condition else "FAILED: ") + what)
-    failed |= not condition
-
-
 def sha256(path):
     with open(path, "rb") as data:
         return hashlib.sha256(data.read()).hexdigest()
@@ -140,7 +136,7 @@ def main():
               bool(found)
               and any(re.match(r"^ *Licence: " + re.escape(licence) + r"(;| \(|$)", line)
                       for line in lines[found[0] + 1:found[0] + 4]))
-    return 1 if failed else 0
+    return status()
 
 
 if __name__ == "__main__":

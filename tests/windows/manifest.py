@@ -5,9 +5,15 @@
 manifest.py PROGRAM.exe: the manifest resource asks for version 6 of the common controls, long
 paths, per-monitor DPI awareness and the UTF-8 code page, on Windows 10 and 11. Prints a line a
 check; ends with status 1 if any failed."""
+import os
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
+
+# The shared checks, imported from the source tree, which it leaves as it is: no byte code.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+from checks import check, status  # noqa: E402
 
 RT_MANIFEST = 24
 ASSEMBLY = "{urn:schemas-microsoft-com:asm.v1}"
@@ -57,15 +63,6 @@ def manifest(path):
     raise ValueError(f"{path} carries no manifest")
 
 
-failed = False
-
-
-def check(what, ok):
-    global failed
-    print(("ok: " if ok else "FAILED: ") + what)
-    failed = failed or not ok
-
-
 root = ElementTree.fromstring(manifest(sys.argv[1]))
 controls = [identity.attrib
             for identity in root.findall(f"{ASSEMBLY}dependency/{ASSEMBLY}dependentAssembly/"
@@ -82,7 +79,7 @@ for name, value in [(SETTINGS_2016 + "longPathAware", "true"),
     found = None if settings is None else settings.find(name)
     check(f"its setting {name} is {value}",
           found is not None and (found.text or "").strip() == value)
-systems = [os.get("Id") for os in root.findall(
+systems = [system.get("Id") for system in root.findall(
     f"{COMPATIBILITY}compatibility/{COMPATIBILITY}application/{COMPATIBILITY}supportedOS")]
 check("it names Windows 10 and 11 among the systems it supports", WINDOWS_10 in systems)
-sys.exit(1 if failed else 0)
+sys.exit(status())

@@ -5,8 +5,14 @@
 windows_icon.py ICON.ico PROGRAM.exe...: the icon holds the vacuum at 16, 20, 24, 32, 40, 48, 64
 and 256 pixels, with alpha, the 256-pixel one as a PNG; each program carries every one of its
 images as a resource of its own. Prints a line a check; ends with status 1 if any failed."""
+import os
 import struct
 import sys
+
+# The shared checks, imported from the source tree, which it leaves as it is: no byte code.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "lib"))
+from checks import check, status  # noqa: E402
 
 WANTED = [16, 20, 24, 32, 40, 48, 64, 256]
 
@@ -28,15 +34,6 @@ def has_alpha(image, side):
     return 0 in alphas and 255 in alphas
 
 
-failed = False
-
-
-def check(what, ok):
-    global failed
-    print(("ok: " if ok else "FAILED: ") + what)
-    failed = failed or not ok
-
-
 icon = list(images(sys.argv[1]))
 check(f"the icon holds the sizes {WANTED}", [side for side, _, _ in icon] == WANTED)
 for side, bits, image in icon:
@@ -47,4 +44,4 @@ for program in sys.argv[2:]:
     carried = open(program, "rb").read()
     check(f"{program.rsplit('/', 1)[-1]} carries each of its images",
           all(image in carried for _, _, image in icon))
-sys.exit(1 if failed else 0)
+sys.exit(status())
