@@ -130,11 +130,12 @@ text_box() { [ "$(text_box_log)" = "$1" ]; } # it holds this text
 # nothing of the picture in the other room: its body is dark 10 x 10 pixels 17 in from the
 # picture's left and 33 down from its top.
 vacuum_in() { # left|right
-    local other=left at away pictureTop pictureWidth pictureHeight
+    local other=left at away picture pictureTop pictureWidth pictureHeight
     [ "$1" = left ] && other=right
     at=$(room_left "$1") && away=$(room_left "$other") || return 1
-    read -r pictureTop pictureWidth pictureHeight < <(facts control |
-        awk -F '\t' '$5 == "Vacuum" { print $7, $8, $9 }')
+    # The picture's designed place, unscaled: its parts are scaled below.
+    picture=$(scale_num=1 scale_den=1 place Vacuum) || return 1
+    read -r _ pictureTop pictureWidth pictureHeight <<<"$picture"
     dark "$(scaled 10)" "$(scaled 10)" "$(scaled $((at + 17)))" "$(scaled $((pictureTop + 33)))" &&
         white "$(scaled "$pictureWidth")" "$(scaled "$pictureHeight")" "$(scaled "$away")" \
             "$(scaled "$pictureTop")"
