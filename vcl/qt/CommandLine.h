@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "vcl/DisplaysTried.h"
+
 #include <QString>
 #include <map>
 #include <string>
@@ -22,9 +24,11 @@ public:
     char** QtArguments() { return qtArgumentPointers_.data(); }
 
     // What the command line asks Qt for, or else the environment: the platforms, as
-    // QT_QPA_PLATFORM lists them, and the X display.
+    // QT_QPA_PLATFORM lists them, and the displays (a Wayland one only the environment names).
     QString AskedPlatforms() const { return Asked("platform", "QT_QPA_PLATFORM"); }
-    QString AskedXDisplay() const { return Asked("display", "DISPLAY"); }
+    DisplayVariables AskedDisplays() const {
+        return {Asked("display", "DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0")};
+    }
 
 private:
     QString Asked(const char* option, const char* variable) const;

@@ -5,10 +5,6 @@
 
 #include <QRegularExpression>
 
-DisplayVariables DisplayVariables::FromEnvironment() {
-    return {qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY", "wayland-0")};
-}
-
 QString TriedDisplay(const QString& platform, PlatformPlugin plugin,
                      const DisplayVariables& variables) {
     if (plugin == PlatformPlugin::Missing)

@@ -10,12 +10,10 @@
 // What the one line names when the program finds no display to open the window on: for each
 // platform Qt tried, the display it tried there.
 
-// The displays that the environment names, as Qt reads them.
+// The displays that Qt is asked for.
 struct DisplayVariables {
-    QString x11;     // DISPLAY, empty when it is not set
+    QString x11;     // the X display, empty when none is named
     QString wayland; // WAYLAND_DISPLAY, or "wayland-0", which Qt takes when it is not set
-
-    static DisplayVariables FromEnvironment();
 };
 
 enum class PlatformPlugin { Missing, Present };

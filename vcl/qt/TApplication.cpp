@@ -31,7 +31,7 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler releaseTo = nullptr;
 std::string heldProgramName;
-// The displays the program asks Qt for: the environment's, or the command line's X display.
+// The displays the program asks Qt for, which the line names when it cannot open one.
 DisplayVariables askedDisplays;
 
 // Ends the program with one line: the displays it tried, or else Qt's own message.
@@ -87,8 +87,7 @@ void TApplication::Initialize(const std::string& programName, int argumentCount,
         return;
     commandLine_.emplace(programName_, argumentCount, arguments);
     heldProgramName = programName_;
-    askedDisplays = DisplayVariables::FromEnvironment();
-    askedDisplays.x11 = commandLine_->AskedXDisplay();
+    askedDisplays = commandLine_->AskedDisplays();
     if (const QStringList missing = MissingPlatforms(commandLine_->AskedPlatforms());
         !missing.isEmpty()) {
         QStringList displays;

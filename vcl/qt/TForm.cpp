@@ -235,6 +235,8 @@ QRect TForm::DesignedFrame() const {
 
 void TForm::ApplyDesignedGeometry() {
     const QRect outer = DesignedFrame();
+    // Qt's frame margins are asked for only when the frame is not known, as they may wait for the
+    // X server.
     if (const std::optional<QRect> client = ClientWithinAnnouncedFrame(*this, outer))
         setGeometry(*client);
     else
